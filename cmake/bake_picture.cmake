@@ -1,0 +1,9 @@
+# Bakes one SVG. Small drawings are baked at twice their size, because they are often shown larger.
+include(${CMAKE_CURRENT_LIST_DIR}/svg_header.cmake)
+read_svg_header(${SOURCE})
+set(zoom 2)
+if(width GREATER 320 OR height GREATER 320)
+  set(zoom 1)
+endif()
+execute_process(COMMAND ${RSVG_CONVERT} --zoom ${zoom} --output ${PICTURE} ${SOURCE}
+                COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InQuart,
+  OutQuart,
+  InOutSine,
+  InBack,
+  OutBack,
+  InElastic,
+  OutElastic,
+  OutBounce,
+};
+
+// Maps 0 to exactly 0 and 1 to exactly 1.
+float Evaluate(Ease ease, float t);
+
+}  // namespace engine

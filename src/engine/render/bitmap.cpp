@@ -1,0 +1,62 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+  const Surface loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
+  if (!loaded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                     &SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+
+  const auto* first = static_cast<const Rgba8*>(rgba->pixels);
+  Bitmap bitmap{rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->w} * rgba->h}};
+  for (Rgba8& pixel : bitmap.pixels) {
+    for (std::size_t i = 0; i < 3; ++i)
+      pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+  }
+  return bitmap;
+}
+
+void Bitmap::Save(const std::filesystem::path& file) const {
+  std::vector<Rgba8> opaque = pixels;
+  for (Rgba8& pixel : opaque) pixel[3] = 255;
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32),
+                        &SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+  }
+}
+
+const Rgba8& Bitmap::At(int x, int y) const {
+  const int index = std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1);
+  return pixels[static_cast<std::size_t>(index)];
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half{(width + 1) / 2, (height + 1) / 2, {}};
+  half.pixels.reserve(pixels.size() / 4);
+  for (int y = 0; y < height; y += 2) {
+    for (int x = 0; x < width; x += 2) {
+      const Rgba8 &a = At(x, y), &b = At(x + 1, y), &c = At(x, y + 1), &d = At(x + 1, y + 1);
+      Rgba8& mean = half.pixels.emplace_back();
+      for (std::size_t i = 0; i < 4; ++i)
+        mean[i] = static_cast<std::uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+    }
+  }
+  return half;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Pixels in memory, and PNG files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl_device.h"
+
+namespace engine {
+
+// Top row first.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba8> pixels;
+
+  // The result is premultiplied.
+  static std::optional<Bitmap> Load(const std::filesystem::path& file);
+  // Writes it opaque; throws if it cannot.
+  void Save(const std::filesystem::path& file) const;
+
+  // Coordinates past an edge read the edge.
+  const Rgba8& At(int x, int y) const;
+  Bitmap Halved() const;
+};
+
+}  // namespace engine

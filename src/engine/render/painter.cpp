@@ -1,0 +1,225 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kScreen{{-1, -1}, {1, 1}};
+// A quad gains at most one corner from each of the four edges that cut it.
+constexpr std::size_t kMostCorners = 8;
+
+GpuVertex Between(const GpuVertex& a, const GpuVertex& b, float t) {
+  GpuVertex vertex = a;
+  vertex.position = glm::mix(a.position, b.position, t);
+  vertex.uv = glm::mix(a.uv, b.uv, t);
+  for (std::size_t i = 0; i < 4; ++i) {
+    vertex.color[i] = static_cast<std::uint8_t>(Lerp(a.color[i], b.color[i], t) + 0.5f);
+  }
+  return vertex;
+}
+
+struct ClippedPolygon {
+  std::array<GpuVertex, kMostCorners> corners;
+  std::size_t count = 0;
+
+  // Keeps the part where `sign` * (coordinate - `limit`) is not negative.
+  void Cut(int axis, float limit, float sign) {
+    const ClippedPolygon whole = *this;
+    count = 0;
+    for (std::size_t i = 0; i < whole.count && count + 2 <= kMostCorners; ++i) {
+      const GpuVertex& a = whole.corners[i];
+      const GpuVertex& b = whole.corners[(i + 1) % whole.count];
+      const float da = sign * (a.position[axis] - limit), db = sign * (b.position[axis] - limit);
+      if (da >= 0) corners[count++] = a;
+      if ((da >= 0) != (db >= 0)) corners[count++] = Between(a, b, da / (da - db));
+    }
+  }
+};
+
+}  // namespace
+
+Painter::Painter(int atlasSize)
+    : _device(atlasSize), _atlas(_device, atlasSize, [this] { Flush(); }) {}
+
+void Painter::BeginFrame(const Viewport& viewport, Color background) {
+  _device.BeginFrame(viewport, background);
+  _halfViewport = Vec2(viewport.width, viewport.height) / 2.f;
+  _drawCalls = 0;
+}
+
+void Painter::Paint(const Renderer& renderer, const DrawState& state) {
+  if (state.tint.a <= 0) return;
+  _isClipped = state.clip != DrawState().clip;
+  _clip = _isClipped ? state.clip.Transformed(_view) : kScreen;
+  _tint = state.tint;
+  _isGreyed = state.isGreyed;
+  _isAdditive = renderer.isAdditive;
+  _adjustedView = state.isAdjusted ? _view * state.adjustment : _view;
+  SetModel(renderer.object().WorldMatrix());
+  renderer.Draw(*this);
+}
+
+void Painter::Flush() {
+  if (_indices.empty()) return;
+  _device.Draw(_vertices, _indices);
+  ++_drawCalls;
+  _vertices.clear();
+  _indices.clear();
+}
+
+void Painter::SetModel(const Mat4& model) { _modelView = _adjustedView * model; }
+
+float Painter::PixelsPerUnit() const {
+  const auto along = [&](int axis) { return glm::length(Vec2(_modelView[axis]) * _halfViewport); };
+  return std::max(along(0), along(1)) / std::max(_modelView[3].w, 1e-3f);
+}
+
+Vec3 Painter::Project(Vec3 point) const {
+  const Vec4 clip = _modelView * Vec4(point, 1);
+  return {clip.x, clip.y, clip.w};
+}
+
+bool Painter::IsFacing(Vec3 a, Vec3 b, Vec3 c) const {
+  return glm::dot(Project(a), glm::cross(Project(b), Project(c))) > 1e-9f;
+}
+
+bool Painter::IsOutOfSight(const Rect& rect) const {
+  return rect.Transformed(_modelView).Intersection(_clip).IsEmpty();
+}
+
+Rgba8 Painter::Pack(Color color) const {
+  color = color * _tint;
+  const float alpha = Clamp01(color.a);
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+  };
+  return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
+          byte(_isAdditive ? 0 : alpha)};
+}
+
+Rect Painter::RegionOf(Sprite sprite, float unitsPerSpriteUnit) {
+  return sprite ? _atlas.RegionOf(sprite.Data(), PixelsPerUnit() * unitsPerSpriteUnit)
+                : _atlas.White();
+}
+
+Vec3 Painter::EffectOf(Sprite sprite) const {
+  return {0, sprite && sprite.Data().isShaded, _isGreyed};
+}
+
+void Painter::Picture(Sprite sprite, const Rect& rect, Color color, float z) {
+  if (color.a <= 0 || IsOutOfSight(rect)) return;
+  const Vec2 stretch = sprite ? glm::abs(rect.Size()) / sprite.Size() : Vec2(1);
+  Quad(rect, z, RegionOf(sprite, std::max(stretch.x, stretch.y)),
+       {{}, {}, Pack(color), {}, EffectOf(sprite)});
+}
+
+void Painter::SlicedPicture(Sprite sprite, const Rect& rect, float borderScale, Color color) {
+  if (color.a <= 0 || IsOutOfSight(rect)) return;
+  const Vec4 slice = sprite.Data().slice;
+  const Vec2 low(slice.x, slice.w), high(slice.z, slice.y);
+  const Vec2 room = rect.Size() / glm::max(low + high, 1e-3f);
+  const float scale = std::min({borderScale, room.x, room.y});
+  const Rect region = RegionOf(sprite, scale);
+  const GpuVertex look{{}, {}, Pack(color), {}, EffectOf(sprite)};
+
+  const Vec2 cuts[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+  const Vec2 uvs[] = {region.min, region.PointAt(low / sprite.Size()),
+                      region.PointAt(1.f - high / sprite.Size()), region.max};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
+      if (!cell.IsEmpty())
+        Quad(cell, 0, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, look);
+    }
+  }
+}
+
+void Painter::Polygon(Sprite sprite, std::span<const Corner> corners) {
+  const float height = glm::distance(corners.front().position, corners.back().position);
+  const Rect region = RegionOf(sprite, sprite ? height / sprite.Size().y : 1);
+  std::array<GpuVertex, 4> vertices{};
+  const std::size_t count = std::min(corners.size(), vertices.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    vertices[i] = {Project(corners[i].position),
+                   region.PointAt(corners[i].uv),
+                   Pack(corners[i].color),
+                   {},
+                   EffectOf(sprite)};
+  }
+  Emit({vertices.data(), count});
+}
+
+void Painter::Line(Sprite sprite, Vec3 from, Vec3 to, Vec2 widths, Color fromColor, Color toColor) {
+  const Vec2 along = Normalized(to - from);
+  const Vec3 side(-along.y / 2, along.x / 2, 0);
+  const Corner corners[] = {{from - side * widths.x, {0, 0}, fromColor},
+                            {to - side * widths.y, {1, 0}, toColor},
+                            {to + side * widths.y, {1, 1}, toColor},
+                            {from + side * widths.x, {0, 1}, fromColor}};
+  Polygon(sprite, corners);
+}
+
+void Painter::Letter(const Glyph& glyph, Vec2 pen, float size, const GlyphPaint& paint) {
+  if (glyph.field.empty()) return;
+  // Only as much of the field's margin is drawn as the stroke reaches into.
+  const float pixelsPerEm = std::max(PixelsPerUnit() * size, 1.f);
+  const float unused =
+      std::max(Font::kSpread - paint.weight - paint.outlineWidth - 1.5f / pixelsPerEm, 0.f);
+  const Rect inked{glyph.bounds.min + unused, glyph.bounds.max - unused};
+  const Rect rect{pen + inked.min * size, pen + inked.max * size};
+  if (IsOutOfSight(rect)) return;
+
+  const auto look = [&](Color color) {
+    const float grey = color.r * 0.3f + color.g * 0.55f + color.b * 0.15f;
+    return Pack(_isGreyed ? Color::Grey(grey).WithAlpha(color.a) : color);
+  };
+  const auto edge = [](float grownBy) { return 0.5f - grownBy / (2 * Font::kSpread); };
+  const Rect region = _atlas.RegionOf(glyph);
+  const Vec2 trim = unused / glyph.bounds.Size();
+  Quad(rect, 0, {region.PointAt(trim), region.PointAt(1.f - trim)},
+       {{},
+        {},
+        look(paint.fill),
+        look(paint.outline),
+        {pixelsPerEm * 2 * Font::kSpread, edge(paint.weight),
+         edge(paint.weight + paint.outlineWidth)}});
+}
+
+void Painter::Quad(const Rect& rect, float z, const Rect& region, GpuVertex look) {
+  constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::array<GpuVertex, 4> vertices{look, look, look, look};
+  for (std::size_t i = 0; i < 4; ++i) {
+    // Picked, not interpolated, so that the cells of a sliced picture share their edges exactly.
+    const auto pick = [&](const Rect& from) {
+      return glm::mix(from.min, from.max, glm::bvec2(kCorners[i]));
+    };
+    vertices[i].position = Project(Vec3(pick(rect), z));
+    vertices[i].uv = pick(region);
+  }
+  Emit(vertices);
+}
+
+// Only a canvas clips, and there w is always 1.
+void Painter::Emit(std::span<const GpuVertex> polygon) {
+  ClippedPolygon clipped;
+  const auto isOutside = [&](const GpuVertex& vertex) { return !_clip.Contains(vertex.position); };
+  if (_isClipped && std::ranges::any_of(polygon, isOutside)) {
+    clipped.count = polygon.size();
+    std::ranges::copy(polygon, clipped.corners.begin());
+    for (int axis = 0; axis < 2; ++axis) {
+      clipped.Cut(axis, _clip.min[axis], 1);
+      clipped.Cut(axis, _clip.max[axis], -1);
+    }
+    polygon = {clipped.corners.data(), clipped.count};
+  }
+  const auto first = static_cast<std::uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+  for (std::uint32_t i = 2; i < polygon.size(); ++i) {
+    _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+  }
+}
+
+}  // namespace engine
