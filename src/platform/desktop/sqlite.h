@@ -1,0 +1,66 @@
+// A thin, throwing wrapper over SQLite.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(const std::string& text, bool damaged)
+      : std::runtime_error(text), isDamaged(damaged) {}
+
+  // The file itself is bad, as opposed to the disk being full or the file being locked.
+  bool isDamaged;
+};
+
+class Statement {
+ public:
+  // Each call fills the next "?".
+  Statement& Bind(std::int64_t value);
+  Statement& Bind(std::string_view value);
+  // Answers whether there is a row to read.
+  bool Step();
+
+  bool IsInteger(int column) const;
+  std::int64_t Integer(int column) const;
+  std::string Text(int column) const;
+
+ private:
+  friend class Database;
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  std::unique_ptr<sqlite3_stmt, Finalize> _statement;
+  int _bound = 0;
+};
+
+class Database {
+ public:
+  // Opens or creates the file in WAL mode and runs `schema`. A damaged file is set aside under a
+  // new name, never overwritten, and an empty database takes its place.
+  Database(const std::filesystem::path& file, const char* schema);
+
+  void Run(const char* sql);
+  Statement Prepare(const char* sql);
+
+ private:
+  struct Close {
+    void operator()(sqlite3* connection) const;
+  };
+
+  void Open(const std::filesystem::path& file, const char* schema);
+
+  std::unique_ptr<sqlite3, Close> _connection;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The desktop window and its GL context.
+#pragma once
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/render/gl_device.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+// The largest rectangle of that aspect in the middle of a surface. Drawing and input both use it.
+engine::Viewport Letterbox(glm::ivec2 surface, float aspect);
+
+class Window {
+ public:
+  enum class Kind { Visible, Offscreen };
+
+  // Without a size, 9:16 and as tall as the screen comfortably allows. Throws when there is no
+  // display.
+  Window(Kind kind, const std::string& title, std::optional<glm::ivec2> size);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  glm::ivec2 Size() const;
+  void SetIcon(const std::filesystem::path& png);
+  // Runs the current world, paced at its frame rate, until it is asked to quit.
+  void Run();
+
+ private:
+  void Close();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int event);
+  engine::Vec2 ToScreen(int x, int y) const;
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+};
+
+}  // namespace platform
