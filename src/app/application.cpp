@@ -1,0 +1,76 @@
+#include "app/application.h"
+
+#include <cstdio>
+#include <exception>
+#include <random>
+
+#include "engine/audio/audio.h"
+#include "engine/log.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/sqlite_store.h"
+#include "scene/scene.h"
+
+namespace quindle {
+namespace {
+
+platform::Settings LoadSettings(const std::filesystem::path& chosen) {
+  return platform::Settings::Load(chosen.empty() ? platform::DefaultSettingsFile() : chosen,
+                                  !chosen.empty());
+}
+
+}  // namespace
+
+Application::Application(Options options)
+    : _options(std::move(options)),
+      _settings(LoadSettings(_options.settingsFile)),
+      _dataFolder(_options.dataFolder.empty() ? platform::DefaultDataFolder()
+                                              : _options.dataFolder) {
+  engine::Log::SetEnabled(_settings.Bool("logging"));
+}
+
+Application::~Application() {
+  // After a failure the last frame may be half done, and half a frame must not be saved.
+  if (_hasStarted && std::uncaught_exceptions() == 0) _world->SetPaused(true);
+}
+
+void Application::Start(glm::ivec2 screenSize) {
+  engine::WorldConfig config{.assetFolder = platform::AssetFolder(),
+                             .screenSize = screenSize,
+                             .seed = _options.seed ? *_options.seed : std::random_device()()};
+  if (_options.isDriven)
+    config.virtualWallClock = _options.now.value_or(engine::DateTime::SystemNow());
+  _world.emplace(std::move(config));
+  ProvideServices();
+  _world->LoadScene(BuildScene);
+  _hasStarted = true;
+}
+
+void Application::ProvideServices() {
+  using namespace platform;
+  engine::World& world = *_world;
+  const std::filesystem::path& folder = _dataFolder.Path();
+
+  world.Provide(std::make_shared<Settings>(_settings));
+  world.Provide<Device>(std::make_shared<DesktopDevice>(folder, !_options.isDriven));
+
+  Store& store =
+      world.Provide(std::make_shared<Store>(std::make_unique<SqliteStore>(folder / "store.db")));
+  for (const auto& [key, value] : _options.store) store.Set(key, value);
+  world.onCommit.Add(&world, [&store] { store.Commit(); });
+
+  if (!_options.isDriven && !engine::Service<engine::AudioMixer>().OpenDevice()) {
+    engine::Log::Warning("There is no sound device, so the game is silent");
+  }
+}
+
+int RunProgram(const char* name, const engine::Action& body) {
+  try {
+    body();
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    return 1;
+  }
+}
+
+}  // namespace quindle

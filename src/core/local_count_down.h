@@ -1,0 +1,52 @@
+// A countdown in whole seconds that keeps running while the game is closed.
+#pragma once
+
+#include "core/game.h"
+
+namespace quindle {
+
+// Its three store keys are the object's name followed by "l" (when it was put away), "c" (the
+// seconds it had left) and "d" (1 when done). Hiding the object stops it and drops its listeners.
+class LocalCountDown : public Component {
+ public:
+  // Restore when the application resumes.
+  bool IsAutoLoad = true;
+  // When it ran out while away: complete on the next tick, instead of going into another period.
+  bool IsContinue = false;
+  int MaxTime = 0;
+  bool _isDebug = false;
+
+  Signal<> OnStateChanged;
+  Signal<> OnComplete;
+  Signal<int> OnTick;
+  // Whole periods that ran out while away.
+  int NumberTimeCount = 0;
+  // Seconds left.
+  double TimeCount = 0;
+
+  bool Done() const;
+  void SetDone(bool isDone);
+  // The first tick comes at once.
+  void StartCountDown(bool fromStart);
+  void StopImmediately();
+  void LoadData();
+  void RemoveAllAction();
+  // "0:59" or "25:00:00".
+  std::string GetTime() const;
+  // "00:00:59".
+  std::string GetTimeFull() const;
+
+  void OnHide() override { RemoveAllAction(); }
+  void OnApplicationPause(bool isPaused) override;
+
+ private:
+  std::string Key(char suffix) const { return object().Name() + suffix; }
+  int SecondsLeft() const;
+  Routine Count();
+  void PutAway() const;
+  void Restore();
+
+  Job _count;
+};
+
+}  // namespace quindle

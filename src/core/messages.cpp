@@ -1,0 +1,72 @@
+#include "core/messages.h"
+
+#include <cmath>
+
+#include "core/popup.h"
+#include "engine/render/text.h"
+
+namespace quindle {
+
+void MiniNoti::ShowNoti(const std::string& noti) {
+  Object& panel = *panelNoti;
+  txt->SetText(noti);
+  _sequence.Kill();
+  panel.SetLocalPosition(Vec2(panel.LocalPosition().x, -300));
+  panel.SetLocalScale(1);
+  panel.SetActive(true);
+  _sequence = tween::Sequence(panel)
+                  .SetRealTime()
+                  .Append(tween::LocalMoveY(panel, 75, timeEff))
+                  .AppendInterval(timeShow)
+                  .Append(tween::Scale(panel, 1.5f, timeEff))
+                  .Append(tween::Scale(panel, 0, timeEff).SetEase(Ease::InQuad))
+                  .OnComplete([&panel] { panel.SetActive(false); });
+}
+
+void PopupErrorConnection::OnCreate() {
+  Instance = this;
+  popup->SetActive(false);
+}
+
+void PopupErrorConnection::Open(const std::string& _mess, const std::string& _title) {
+  if (playScreen && playScreen->ActiveInHierarchy()) return;
+  message->SetText(_mess.empty()
+                       ? "Unable to connect to server. Check your internet connection and try again"
+                       : _mess);
+  title->SetText(_title.empty() ? "Error" : _title);
+  popup->Require<PopupAnimation>().Open();
+}
+
+void PopupErrorConnection::ClosePopup() {
+  // Hidden first, because the action may have another message to show.
+  popup->SetActive(false);
+  if (const Action action = std::exchange(onClose, {})) action();
+}
+
+void PulsingDots::OnUpdate() {
+  if (dots.empty() || !dots.front()->ActiveInHierarchy()) return;
+  const double beat = (Time::Now(Clock::Real) - _startedAt) / loadingTotal;
+  for (double lag = 0; const Handle<Object>& dot : dots) {
+    dot->SetLocalScale(static_cast<float>(std::abs(std::remainder(beat - lag, 2.0))));
+    lag += 1.0 / static_cast<double>(dots.size());
+  }
+}
+
+void DotLoadingEffect::OnCreate() {
+  Instance = this;
+  loading->SetActive(false);
+}
+
+void DotLoadingEffOnly::OnShow() {}
+
+void DotLoadingEffOnly::OnHide() {}
+
+void LoadingTxt::OnShow() {
+  const auto addDot = [this] {
+    _dots = _dots.size() < 4 ? _dots + "." : "";
+    object().Require<Text>().SetText("Loading" + _dots);
+  };
+  InvokeRepeating("Loading", 0.2f, 0.3f, addDot, Clock::Real);
+}
+
+}  // namespace quindle

@@ -1,0 +1,193 @@
+#include "core/player_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "core/game.h"
+#include "engine/assets.h"
+#include "engine/log.h"
+
+namespace quindle {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct InvalidRecord {};
+
+// One list of members per record, in stored order, serves both writing and reading.
+template <class Record, class Visit>
+void ForEachMember(Record& r, Visit visit) {
+  using Plain = std::remove_const_t<Record>;
+  if constexpr (std::is_same_v<Plain, BallData>) {
+    visit("Type", r.Type);
+    visit("Size", r.Size);
+  } else if constexpr (std::is_same_v<Plain, PhotoSave>) {
+    visit("photoType", r.photoType);
+    visit("stateLock", r.stateLock);
+    visit("stateUnlock", r.stateUnlock);
+  } else {
+    visit("Gem", r.Gem);
+    visit("Items", r.Items);
+    visit("NewItems", r.NewItems);
+    visit("GoldenAim", r.GoldenAim);
+    visit("BattlePassPremium", r.BattlePassPremium);
+    visit("IsPack", r.IsPack);
+    visit("Stars", r.Stars);
+    visit("StarsRed", r.StarsRed);
+    visit("XmasBall", r.XmasBall);
+    visit("IsRemoveAds", r.IsRemoveAds);
+    visit("IsHaveBeginnerPack", r.IsHaveBeginnerPack);
+    visit("Vip", r.Vip);
+    visit("PigBankRubies", r.PigBankRubies);
+    visit("Balls", r.Balls);
+    visit("Effects", r.Effects);
+    visit("ListPhotoSave", r.ListPhotoSave);
+    visit("BallType", r.BallType);
+    visit("EffectType", r.EffectType);
+    visit("SizeBall", r.SizeBall);
+    visit("HighScore100Ball", r.HighScore100Ball);
+    visit("HighScoreClassic", r.HighScoreClassic);
+    visit("HighScoreGravity", r.HighScoreGravity);
+    visit("TotalStars", r.TotalStars);
+    visit("IsShowedPopup", r.IsShowedPopup);
+    visit("BCoin", r.BCoin);
+    visit("YCoin", r.YCoin);
+  }
+}
+
+template <class T>
+concept List = requires(T list) {
+  list.emplace_back();
+};
+
+template <class T>
+Json Write(const T& value) {
+  if constexpr (List<T>) {
+    Json list = Json::array();
+    for (const auto& entry : value) list.push_back(Write(entry));
+    return list;
+  } else if constexpr (std::is_class_v<T>) {
+    Json record = Json::object();
+    ForEachMember(value,
+                  [&](const char* name, const auto& member) { record[name] = Write(member); });
+    return record;
+  } else {
+    return value;
+  }
+}
+
+void Expect(bool holds) {
+  if (!holds) throw InvalidRecord();
+}
+
+template <class T>
+void Read(const Json& json, T& value) {
+  if constexpr (List<T>) {
+    Expect(json.is_array() || json.is_null());
+    value.clear();
+    for (const Json& entry : json) Read(entry, value.emplace_back());
+  } else if constexpr (std::is_class_v<T>) {
+    Expect(json.is_object());
+    ForEachMember(value, [&](const char* name, auto& member) {
+      if (const auto found = json.find(name); found != json.end()) Read(*found, member);
+    });
+  } else if constexpr (std::is_same_v<T, bool>) {
+    Expect(json.is_boolean());
+    value = json.get<bool>();
+  } else {
+    using Limits = std::numeric_limits<int>;
+    Expect(json.is_number());
+    const double number = std::clamp<double>(json.get<double>(), Limits::min(), Limits::max());
+    if constexpr (std::is_same_v<T, float>) {
+      value = static_cast<float>(number);
+    } else {
+      Expect(number == std::trunc(number));
+      value = static_cast<T>(static_cast<int>(number));
+    }
+  }
+}
+
+template <class Enum, class Names>
+bool IsMember(Enum value, const Names& names) {
+  return static_cast<std::size_t>(value) < names.size();
+}
+
+// Puts right what would otherwise index past a table, and keeps everything else as it was stored.
+void Repair(PlayerData& data) {
+  if (!IsMember(data.BallType, kBallTypeNames)) {
+    data.BallType = BallType::Sphere;
+    data.SizeBall = kDefaultBallSize;
+  }
+  if (!IsMember(data.EffectType, kEffectTypeNames)) data.EffectType = EffectType::Default;
+  for (PhotoSave& photo : data.ListPhotoSave) {
+    photo.stateUnlock = std::clamp(photo.stateUnlock, 0, kPhotoParts);
+    photo.stateLock = std::clamp(photo.stateLock, PhotoLockState::Locked, PhotoLockState::Complete);
+  }
+}
+
+int LevelAfterLastWon(const std::vector<int>& stars) {
+  const auto lastWon = std::find_if(stars.rbegin(), stars.rend(), [](int won) { return won > 0; });
+  return static_cast<int>(stars.rend() - lastWon);
+}
+
+}  // namespace
+
+DailyReward DailyReward::Read(const Table& entry) {
+  return {entry["type"].OneOf<quindle::TypeReward>(kTypeRewardNames),
+          entry["value"].Int(1, 1'000'000)};
+}
+
+std::vector<DailyReward> DailyReward::ReadList(const Table& list) {
+  std::vector<DailyReward> rewards;
+  for (const Table& entry : list.List(1)) rewards.push_back(Read(entry));
+  return rewards;
+}
+
+int SumOfStars(const std::vector<int>& stars) {
+  return std::accumulate(stars.begin(), stars.end(), 0, SaturatingAdd);
+}
+
+int PlayerData::GetLevel() const { return LevelAfterLastWon(Stars); }
+
+int PlayerData::GetLevelRed() const { return LevelAfterLastWon(StarsRed); }
+
+int PlayerData::GetLevelXmas() const { return LevelAfterLastWon(XmasBall); }
+
+int PlayerData::TotalStarsRed() const { return SumOfStars(StarsRed); }
+
+int PlayerData::TotalXmasBall() const { return SumOfStars(XmasBall); }
+
+bool PlayerData::VipDay() {
+  Vip = SaturatingAdd(Vip, -1);
+  Log::Error("VipDay: {}", Vip);
+  return HasVip();
+}
+
+std::string PlayerData::ToJson() const {
+  Json record = Write(*this);
+  record["TotalStarsRed"] = TotalStarsRed();
+  record["TotalXmasBall"] = TotalXmasBall();
+  record["HasVip"] = HasVip();
+  return record.dump();
+}
+
+std::optional<PlayerData> PlayerData::FromJson(std::string_view text) {
+  PlayerData data;
+  if (text.empty()) return data;
+  const Json record = Json::parse(text, nullptr, false);
+  try {
+    Read(record, data);
+  } catch (const InvalidRecord&) {
+    return std::nullopt;
+  }
+  if (const auto stock = record.find("NewItems"); stock != record.end() && stock->is_null()) {
+    data.NewItems = PlayerData().NewItems;
+  }
+  Repair(data);
+  return data;
+}
+
+}  // namespace quindle

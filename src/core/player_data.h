@@ -1,0 +1,107 @@
+// The player's whole saved state, and its stored form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enums.h"
+
+namespace engine {
+class Table;
+}
+
+namespace quindle {
+
+inline constexpr float kDefaultBallSize = 18;
+inline constexpr int kPhotoParts = 4;
+
+// The same type in two sizes is two skins.
+struct BallData {
+  BallType Type = BallType::Sphere;
+  float Size = kDefaultBallSize;
+
+  bool operator==(const BallData&) const = default;
+};
+
+struct PhotoSave {
+  PhotoType photoType = PhotoType::NewYork;
+  PhotoLockState stateLock = PhotoLockState::Locked;
+  // Parts revealed, 0 to 4.
+  int stateUnlock = 0;
+
+  bool operator==(const PhotoSave&) const = default;
+};
+
+struct DailyReward {
+  quindle::TypeReward TypeReward = quindle::TypeReward::Gem;
+  int Value = 0;
+
+  // From {"type": "Gem", "value": 50}, and from a list of at least one of those.
+  static DailyReward Read(const engine::Table& entry);
+  static std::vector<DailyReward> ReadList(const engine::Table& list);
+};
+
+// The check-in table.
+struct DailyLogin {
+  std::vector<DailyReward> Rewards;
+};
+
+struct PlayerData {
+  // Rubies.
+  int Gem = 0;
+  // Block, ray, add balls, quake, remove line. A stored list may be of any length.
+  std::vector<int> Items{5, 5, 5, 5, 5};
+  // Rocket, laser bomb, cross bomb.
+  std::vector<int> NewItems{1, 1, 1};
+  bool GoldenAim = false;
+  bool BattlePassPremium = false;
+  bool IsPack = false;
+  // Stars by level index: numbered levels, the interest trip and the Christmas map.
+  std::vector<int> Stars;
+  std::vector<int> StarsRed;
+  std::vector<int> XmasBall;
+  bool IsRemoveAds = false;
+  bool IsHaveBeginnerPack = false;
+  // Days left; -1 is never and 0 is expired.
+  int Vip = -1;
+  int PigBankRubies = 0;
+  // Owned skins, but for Sphere and Default, which everyone has.
+  std::vector<BallData> Balls;
+  std::vector<quindle::EffectType> Effects;
+  std::vector<PhotoSave> ListPhotoSave;
+  quindle::BallType BallType = quindle::BallType::Sphere;
+  quindle::EffectType EffectType = quindle::EffectType::Default;
+  float SizeBall = kDefaultBallSize;
+  int HighScore100Ball = 0;
+  int HighScoreClassic = 0;
+  int HighScoreGravity = 0;
+  // The best sum of Stars so far; only ever raised.
+  int TotalStars = 0;
+  bool IsShowedPopup = true;
+  int BCoin = 0;
+  int YCoin = 0;
+
+  // The index after the last level that has stars.
+  int GetLevel() const;
+  int GetLevelRed() const;
+  int GetLevelXmas() const;
+  int TotalStarsRed() const;
+  int TotalXmasBall() const;
+  bool HasVip() const { return Vip > 0; }
+  // Uses one day and answers whether any are left.
+  bool VipDay();
+
+  // One line of JSON.
+  std::string ToJson() const;
+  // An empty text is a new record, and members that the text lacks keep their defaults. Answers
+  // nothing when the text is not a valid record.
+  static std::optional<PlayerData> FromJson(std::string_view text);
+
+  bool operator==(const PlayerData&) const = default;
+};
+
+int SumOfStars(const std::vector<int>& stars);
+
+}  // namespace quindle

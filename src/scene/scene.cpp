@@ -1,0 +1,38 @@
+#include "scene/scene.h"
+
+#include "scene/screens.h"
+#include "scene/stage.h"
+
+namespace quindle {
+
+void BuildScene() {
+  Stage stage;
+  BuildHub(stage);
+  BuildSound(stage);
+  BuildCamera(stage);
+
+  // The board and what flies over it.
+
+  // The launchers.
+
+  // The play screen.
+
+  // The main menu.
+
+  // The map modes.
+
+  // The rescue mode.
+
+  // Rewards for play.
+
+  // The shop and the album.
+
+  // Online.
+
+  // Reward popups, ads and analytics.
+
+  BuildMessages(stage);
+  stage.RunWiring();
+}
+
+}  // namespace quindle

@@ -1,0 +1,35 @@
+// The builders of the scene, one to a file. BuildScene calls them in this order, which is also the
+// order from back to front among the things that they put on one layer.
+#pragma once
+
+namespace quindle {
+
+class Stage;
+
+void BuildHub(Stage& stage);
+void BuildSound(Stage& stage);
+void BuildCamera(Stage& stage);
+
+// The board and what flies over it.
+
+// The launchers.
+
+// The play screen.
+
+// The main menu.
+
+// The map modes.
+
+// The rescue mode.
+
+// Rewards for play.
+
+// The shop and the album.
+
+// Online.
+
+// Reward popups, ads and analytics.
+
+void BuildMessages(Stage& stage);
+
+}  // namespace quindle
