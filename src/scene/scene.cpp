@@ -16,6 +16,7 @@ void BuildScene() {
   // The launchers.
 
   // The play screen.
+  BuildPlayScreen(stage);
 
   // The main menu.
 

@@ -15,6 +15,7 @@ void BuildCamera(Stage& stage);
 // The launchers.
 
 // The play screen.
+void BuildPlayScreen(Stage& stage);
 
 // The main menu.
 
