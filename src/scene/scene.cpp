@@ -19,6 +19,7 @@ void BuildScene() {
   BuildPlayScreen(stage);
 
   // The main menu.
+  BuildMainMenu(stage);
 
   // The map modes.
 

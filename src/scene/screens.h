@@ -18,6 +18,7 @@ void BuildCamera(Stage& stage);
 void BuildPlayScreen(Stage& stage);
 
 // The main menu.
+void BuildMainMenu(Stage& stage);
 
 // The map modes.
 

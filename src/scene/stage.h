@@ -22,8 +22,11 @@ inline constexpr int kEarly = -10;
 struct MenuEntries {
   Handle<Button> settings, shop, checkIn, missions, battlePass, rubyBank, album, leaderboard;
   Handle<Button> interestTrip, rescue, christmas;
+  // These two are in the settings popup.
+  Handle<Button> cloud, consent;
   // Empty rectangles: the profile badge is 430 x 150, and the star reward bar 1160 x 150.
-  Handle<Object> profileSlot, starBarSlot;
+  // The test panel lays out whatever buttons are put in `testAids`, and exists only in test mode.
+  Handle<Object> profileSlot, starBarSlot, testAids;
 };
 
 class Stage {
