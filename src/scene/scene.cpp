@@ -26,6 +26,7 @@ void BuildScene() {
   // The rescue mode.
 
   // Rewards for play.
+  BuildCheckIn(stage);
 
   // The shop and the album.
 

@@ -25,6 +25,7 @@ void BuildMainMenu(Stage& stage);
 // The rescue mode.
 
 // Rewards for play.
+void BuildCheckIn(Stage& stage);
 
 // The shop and the album.
 

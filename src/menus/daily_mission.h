@@ -1,0 +1,79 @@
+// The day's missions: drawn from a catalogue at start-up, counted from game events, paid in rubies.
+#pragma once
+
+#include "core/event_bus.h"
+#include "core/game.h"
+#include "menus/quest.h"
+
+namespace quindle {
+
+class PopupAnimation;
+
+// One slot of the mission panel. It counts while the panel is hidden too.
+class MissionItem : public Component {
+ public:
+  Handle<Text> infoTxt;
+  Handle<Text> processTxt;
+  Handle<Text> numberRubyTxt;
+  Handle<Object> barProcess;
+  Handle<Button> btnGetReward;
+  Handle<Object> checkObj;
+  // The mission's kind has been set, or changed.
+  Signal<EventID> onKindChanged;
+
+  const Quest& CurrentQuest() const { return currentQuest; }
+  void SetData(const Quest& quest);
+  void AddProgress(int amount);
+  // Answers whether that completed another whole minute.
+  bool AddMinutes(double minutes);
+  void GetReward();
+
+  void OnShow() override { ShowProgress(); }
+
+ private:
+  void ShowProgress();
+
+  Quest currentQuest;
+  // The unrounded minutes of a time mission.
+  double currentProcessTmp = 0;
+};
+
+// Always active, because it counts only while it is.
+class DailyMission : public Component {
+ public:
+  static inline Handle<DailyMission> Instance;
+  static constexpr const char* keyQuest = "questdaily";
+  static constexpr const char* keyListQuest = "listquestdaily";
+
+  Handle<PopupAnimation> panel;
+  std::vector<Handle<MissionItem>> items;
+  // The badge on the menu.
+  Handle<Object> newCompleteQuest;
+  // The catalogue: at least as many missions as there are slots.
+  std::vector<Quest> listQuest;
+
+  void ShowQuestPanel();
+  // A test aid: replaces the day's missions at once.
+  void ForceRandomQuest();
+  void SaveListItems();
+
+  void OnCreate() override { Instance = this; }
+  void OnShow() override;
+  void OnFirstFrame() override { RandomQuest(); }
+  void OnUpdate() override;
+  void OnHide() override;
+
+ private:
+  void RandomQuest();
+  const Quest& DrawOne();
+  template <EventID id>
+  void Count(const std::any& param);
+  void ChangeListeners(void (*change)(EventID, const EventCallback&));
+
+  // The day's missions, as last saved. The slots hold the live progress.
+  std::vector<Quest> listItemsRnd;
+  // Indexes into the catalogue that have not been drawn since it was last used up.
+  std::vector<std::size_t> _undrawn;
+};
+
+}  // namespace quindle
