@@ -10,6 +10,7 @@ void BuildScene() {
   BuildHub(stage);
   BuildSound(stage);
   BuildCamera(stage);
+  BuildLevelSources(stage);
 
   // The board and what flies over it.
 

@@ -9,6 +9,7 @@ class Stage;
 void BuildHub(Stage& stage);
 void BuildSound(Stage& stage);
 void BuildCamera(Stage& stage);
+void BuildLevelSources(Stage& stage);
 
 // The board and what flies over it.
 
