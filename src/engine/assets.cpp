@@ -85,6 +85,8 @@ std::vector<std::pair<std::string, Table>> Table::Members() const {
   return members;
 }
 
+bool Table::IsList() const { return _value->is_array(); }
+
 int Table::Int() const {
   return Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }

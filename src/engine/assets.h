@@ -41,6 +41,7 @@ class Table {
   // An object's members, in the file's order.
   std::vector<std::pair<std::string, Table>> Members() const;
 
+  bool IsList() const;
   int Int() const;
   int Int(int minimum, int maximum) const;
   float Float() const;

@@ -25,6 +25,7 @@ void BuildScene() {
   // The map modes.
 
   // The rescue mode.
+  BuildRescueMode(stage);
 
   // Rewards for play.
   BuildCheckIn(stage);

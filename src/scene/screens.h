@@ -24,6 +24,7 @@ void BuildMainMenu(Stage& stage);
 // The map modes.
 
 // The rescue mode.
+void BuildRescueMode(Stage& stage);
 
 // Rewards for play.
 void BuildCheckIn(Stage& stage);
