@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "board/level_data.h"
 #include "core/game.h"
 
 namespace quindle {
@@ -26,10 +27,13 @@ class RescueMapController : public Component {
   std::vector<std::string> listMaps;
   std::vector<Handle<LevelRescueController>> listLevels;
 
+  // The map being played.
+  LevelData data;
   int heart = max_heart;
   // From 0. Once every level is won it is past the last map.
   int levelSelected = 0;
 
+  const LevelData& CurrentData() const { return data; }
   int CurrentLevel() const { return levelSelected; }
   bool HasMap(int level) const;
 
