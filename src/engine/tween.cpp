@@ -14,6 +14,10 @@ namespace {
 
 constexpr double kTolerance = 1e-5;
 
+struct Tweens {
+  std::vector<std::shared_ptr<TweenState>> running;
+};
+
 // A property of up to four numbers.
 struct Channel {
   Vec4 (*get)(Trackable&) = nullptr;
@@ -128,10 +132,19 @@ struct TweenState {
       wasDisturbed |= value[i] != lastWritten[i];
       from[i] += value[i] - lastWritten[i];
       value[i] = from[i] + to[i] * eased + extra[i];
-      if (isEnd && wasDisturbed) value[i] = static_cast<float>(std::round(value[i] * 1e4) / 1e4);
+      if (isEnd && wasDisturbed && IsLastToDrive(i)) {
+        value[i] = static_cast<float>(std::round(value[i] * 1e4) / 1e4);
+      }
     }
     channel.set(*target, value);
     lastWritten = channel.get(*target);
+  }
+
+  bool IsLastToDrive(int axis) const {
+    return std::ranges::none_of(Service<Tweens>().running, [&](const auto& other) {
+      return other.get() != this && other->IsLive() && other->target == target &&
+             other->channel.get == channel.get && (other->axes >> axis & 1);
+    });
   }
 
   void RunSteps(double time) {
@@ -169,10 +182,6 @@ struct TweenState {
 };
 
 namespace {
-
-struct Tweens {
-  std::vector<std::shared_ptr<TweenState>> running;
-};
 
 Tween Make(Trackable& target, float seconds, const auto& setUp) {
   const auto& state = Service<Tweens>().running.emplace_back(std::make_shared<TweenState>());

@@ -31,6 +31,8 @@ constexpr std::size_t kHeaderSize = 44;
 
 struct ClipLibrary {
   std::map<std::string, AudioClipData, std::less<>> clips;
+  // By clip name: the real time from which a one-shot may start again.
+  std::map<std::string_view, double> nextOneShot;
 };
 
 std::string FileOf(std::string_view name) { return "sounds/" + std::string(name) + ".wav"; }
@@ -177,6 +179,11 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(AudioClip sound, float soundVolume) {
   if (!sound) return;
+  // At most three copies of a clip sound together, so a burst of requests cannot pile up into a
+  // roar.
+  double& allowedFrom = Service<ClipLibrary>().nextOneShot[sound.Name()];
+  if (Time::Now(Clock::Real) < allowedFrom) return;
+  allowedFrom = Time::Now(Clock::Real) + sound.Length() / 3;
   _oneShotsEndAt = std::max(_oneShotsEndAt, Time::Now(Clock::Real) + sound.Length());
   auto& mixer = Service<AudioMixer>();
   if (mixer._output) mixer._output->Play(sound, soundVolume, false, 0);
