@@ -7,7 +7,9 @@
 #include "engine/audio/audio.h"
 #include "engine/log.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_network.h"
 #include "platform/desktop/sqlite_store.h"
+#include "platform/local/local_remote_config.h"
 #include "scene/scene.h"
 
 namespace quindle {
@@ -57,6 +59,9 @@ void Application::ProvideServices() {
       world.Provide(std::make_shared<Store>(std::make_unique<SqliteStore>(folder / "store.db")));
   for (const auto& [key, value] : _options.store) store.Set(key, value);
   world.onCommit.Add(&world, [&store] { store.Commit(); });
+
+  world.Provide<Network>(std::make_shared<DesktopNetwork>(ProbeHost(_settings)));
+  world.Provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(folder / "remote_config.json"));
 
   if (!_options.isDriven && !engine::Service<engine::AudioMixer>().OpenDevice()) {
     engine::Log::Warning("There is no sound device, so the game is silent");

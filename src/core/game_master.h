@@ -5,8 +5,13 @@
 #include <map>
 
 #include "core/game.h"
+#include "core/inter_ads_config.h"
 #include "core/player_data.h"
 #include "engine/template.h"
+
+namespace platform {
+class Analytics;
+}
 
 namespace quindle {
 
@@ -38,6 +43,17 @@ class GameMaster : public Component {
   int StepPerLevelRescue = 0;
   // Rubies already promised to the new items that are switched on.
   int totalGemNewItems = 0;
+
+  // --- The outside services ---
+
+  // Null until the analytics client is ready; for good, when it cannot start.
+  Analytics* app = nullptr;
+  // From remote configuration: the pacing of interstitials, and which rule holds without a table.
+  std::optional<InterAdsConfig> interAdsConfig;
+  bool Ads_08092021 = false;
+
+  // Starts the ads client and preloads what this player may be shown.
+  void InitAds();
 
   // --- The record. Every change made through the hub is saved. ---
 

@@ -35,6 +35,8 @@ void BuildScene() {
   // Online.
 
   // Reward popups, ads and analytics.
+  BuildServices(stage);
+  BuildRewardPopups(stage);
 
   BuildMessages(stage);
   stage.RunWiring();

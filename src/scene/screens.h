@@ -34,6 +34,8 @@ void BuildCheckIn(Stage& stage);
 // Online.
 
 // Reward popups, ads and analytics.
+void BuildServices(Stage& stage);
+void BuildRewardPopups(Stage& stage);
 
 void BuildMessages(Stage& stage);
 

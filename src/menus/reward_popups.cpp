@@ -1,0 +1,92 @@
+#include "menus/reward_popups.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "ads/video_reward.h"
+#include "core/game_master.h"
+#include "core/popup.h"
+#include "core/ui_helper.h"
+#include "engine/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+
+namespace quindle {
+
+const IconFollowReward& RewardPopup::IconOf(TypeReward type) const {
+  const auto found = std::ranges::find(Rewards, type, &IconFollowReward::Type);
+  return found != Rewards.end() ? *found : Rewards.at(0);
+}
+
+void RewardPopup::SetIcon(TypeReward type, float height) {
+  _icon->sprite = IconOf(type).Sprite;
+  UIHelper::SetSizeFollowHeight(*_icon, height, false, false);
+  caption->SetText(Localization::Get(fmt::format("reward.{}", NameOf(IconOf(type).Type))));
+}
+
+void RewardPopup::SetAmount(long long number) { _number->SetText(fmt::format("x{}", number)); }
+
+void RewardPopup::Open() { Container->Require<PopupAnimation>().Open(); }
+
+void NormalReward::GetReward(TypeReward type, int number, bool isBoth) {
+  Case0909->SetActive(isBoth);
+  _icon->SetActive(!isBoth);
+  if (isBoth) {
+    caption->SetText(Localization::Get("reward.pair"));
+  } else {
+    SetIcon(type, &IconOf(type) == &Rewards.front() ? 200 : 300);
+    addinationObjects->SetActive(false);
+  }
+  SetAmount(number);
+  Open();
+  countRubyReward = number;
+  currenttypeReward = type;
+}
+
+void NormalReward::GetRewardFull(TypeReward type, int number) {
+  GetReward(type, number, false);
+  addinationObjects->SetActive(true);
+}
+
+void NormalReward::X2Reward() {
+  VideoReward::ShowVideo(
+      "X2Reward", [this] { GrantAgain(); }, [this] { Container->SetActive(false); });
+}
+
+void NormalReward::GrantAgain() {
+  GameMaster::Instance->ChangeDataItem(currenttypeReward, countRubyReward);
+  if (Case0909->ActiveSelf()) {
+    GameMaster::Instance->ChangeDataItem(TypeReward::Item_Block, countRubyReward);
+  }
+  SetAmount(2LL * countRubyReward);
+  addinationObjects->SetActive(false);
+}
+
+void NormalReward::OnClosePig() {}
+
+void InterestReward::GetRewards(std::vector<DailyReward> contents) {
+  rewards = std::move(contents);
+  countReward = 0;
+  ShowCurrent();
+}
+
+void InterestReward::GetReward(TypeReward type, int number) {
+  SetIcon(type, 100);
+  SetAmount(number);
+  Open();
+}
+
+void InterestReward::GetNextReward() {
+  ++countReward;
+  ShowCurrent();
+}
+
+void InterestReward::ShowCurrent() {
+  if (countReward >= rewards.size()) return;
+  position->SetText(fmt::format("{} / {}", countReward + 1, rewards.size()));
+  next->interactable = countReward + 1 < rewards.size();
+  GetReward(rewards[countReward].TypeReward, rewards[countReward].Value);
+}
+
+}  // namespace quindle

@@ -1,0 +1,23 @@
+#include "ads/event_controller.h"
+#include "core/internet_checker.h"
+#include "platform/settings.h"
+#include "scene/screens.h"
+#include "scene/stage.h"
+
+namespace quindle {
+
+void BuildServices(Stage& stage) {
+  const auto& settings = Service<Settings>();
+  auto& checker = stage.Manager<InternetChecker>("InternetChecker");
+  checker.object().SetLoadOrder(LoadOrder::kEarly);
+  checker.pingAddress = ProbeHost(settings);
+
+  stage.Manager<EventController>("EventController").object().SetLoadOrder(LoadOrder::kEarly);
+  auto& attribution = stage.Manager<AppsFlyerInitObject>("AppsFlyerInitObject");
+  attribution.devKey = settings.String("attribution_dev_key");
+  attribution.appID = settings.String("attribution_app_id", "quindle");
+  attribution.isDebug = settings.Bool("test_mode");
+  attribution.getConversionData = true;
+}
+
+}  // namespace quindle
