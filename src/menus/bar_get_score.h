@@ -57,7 +57,7 @@ class BarGetScore : public Component {
 
  private:
   const RewardTurn& RewardOf(int cycle, int mark) const;
-  void Pay(int cycle, int mark);
+  void PayUpTo(int cycle, float share);
   void StoreFlags() const;
 
   std::array<bool, 3> wereGetReward{};

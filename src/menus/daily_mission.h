@@ -31,6 +31,7 @@ class MissionItem : public Component {
   void OnShow() override { ShowProgress(); }
 
  private:
+  void SetProgress(int progress);
   void ShowProgress();
 
   Quest currentQuest;
@@ -64,11 +65,17 @@ class DailyMission : public Component {
   void OnHide() override;
 
  private:
+  using Counter = std::pair<EventID, EventCallback>;
+
   void RandomQuest();
   const Quest& DrawOne();
   template <EventID id>
   void Count(const std::any& param);
-  void ChangeListeners(void (*change)(EventID, const EventCallback&));
+  template <EventID id>
+  Counter CounterOf() {
+    return {id, {this, &DailyMission::Count<id>}};
+  }
+  std::vector<Counter> Counters();
 
   // The day's missions, as last saved. The slots hold the live progress.
   std::vector<Quest> listItemsRnd;

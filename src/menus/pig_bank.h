@@ -62,7 +62,7 @@ class PigBank : public Component {
   void OnApplicationPause(bool isPaused) override;
 
  private:
-  Routine EffShowPig(int stars);
+  Routine EffShowPig();
   void ThrowRubies(const Object& star);
   void CompleteEff();
   float ShareOfCap(int rubies) const;

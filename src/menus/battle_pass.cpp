@@ -1,0 +1,152 @@
+#include "menus/battle_pass.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/game_master.h"
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/ui/controls.h"
+#include "menus/reward_popups.h"
+#include "platform/store.h"
+
+namespace quindle {
+namespace {
+
+bool IsReached(int starUnlock) { return GameMaster::Instance->TotalStars() >= starUnlock; }
+
+bool OwnsPremium() { return GameMaster::Instance->IsBattlePassPremium(); }
+
+bool FlagOf(const Table& row, std::string_view name) {
+  const auto flag = row.Find(name);
+  return flag && flag->Bool();
+}
+
+// Only the claims are taken from the store; amounts and thresholds are always the table's.
+void ReadClaims(const std::string& text, std::vector<BattlePassRowData>& rows) {
+  if (text.empty()) return;
+  try {
+    const std::vector<Table> stored =
+        Table::Parse(text, "the saved battle pass")["BattlePass"].List();
+    for (std::size_t i = 0; i < std::min(stored.size(), rows.size()); ++i) {
+      rows[i].freeClaim = FlagOf(stored[i], "freeClaim");
+      rows[i].premiumClaim = FlagOf(stored[i], "premiumClaim");
+    }
+  } catch (const AssetError& error) {
+    Log::Problem("{}; what cannot be read counts as unclaimed", error.what());
+  }
+}
+
+}  // namespace
+
+std::vector<BattlePassRowData> BattlePassRowData::ReadLadder(const Table& list) {
+  constexpr int kMost = 1'000'000;
+  std::vector<BattlePassRowData> rows;
+  for (const Table& entry : list.List(1)) {
+    const int lowest = rows.empty() ? 0 : rows.back().starUnlock + 1;
+    rows.push_back({entry["free"].Int(1, kMost), entry["premium"].Int(1, kMost),
+                    entry["stars"].Int(lowest, kMost)});
+  }
+  return rows;
+}
+
+void BattlePassRow::SetData(int freeRuby, int premiumRuby, int starUnlock, bool isClaimFree,
+                            bool isClaimPremium) {
+  numberFree->SetText(fmt::format("x{}", freeRuby));
+  numberPremium->SetText(fmt::format("x{}", premiumRuby));
+  numberStar->SetNumber(starUnlock);
+
+  overlayFree->SetActive(isClaimFree);
+  lockIconFree->SetActive(!isClaimFree && !IsReached(starUnlock));
+  overlayPremium->SetActive(isClaimPremium);
+  lockIconPremium->SetActive(!isClaimPremium && !(OwnsPremium() && IsReached(starUnlock)));
+  glow->SetActive(!isClaimPremium);
+  lockObj->SetActive(!isClaimPremium);
+  object().SetSize(kSize);
+}
+
+void BattlePassRow::ClaimFree() {
+  overlayFree->SetActive(true);
+  lockIconFree->SetActive(false);
+}
+
+void BattlePassRow::ClaimPremium() {
+  overlayPremium->SetActive(true);
+  lockIconPremium->SetActive(false);
+}
+
+void BattlePassConfig::OnCreate() {
+  LoadData();
+  isAwake = true;
+}
+
+void BattlePassConfig::LoadData() {
+  ReadClaims(DeviceStore().GetString(BPKey), BattlePass);
+  FillViews();
+}
+
+void BattlePassConfig::SaveData() {
+  auto rows = nlohmann::ordered_json::array();
+  for (const BattlePassRowData& row : BattlePass) {
+    rows.push_back({{"freeRuby", row.freeRuby},
+                    {"premiumRuby", row.premiumRuby},
+                    {"starUnlock", row.starUnlock},
+                    {"freeClaim", row.freeClaim},
+                    {"premiumClaim", row.premiumClaim}});
+  }
+  DeviceStore().SetString(BPKey, nlohmann::ordered_json{{"BattlePass", rows}}.dump());
+}
+
+void BattlePassConfig::FillViews() {
+  for (std::size_t i = 0; i < _list.size(); ++i) {
+    const BattlePassRowData& row = BattlePass.at(i);
+    _list[i]->SetData(row.freeRuby, row.premiumRuby, row.starUnlock, row.freeClaim,
+                      row.premiumClaim);
+  }
+}
+
+bool BattlePassConfig::IsClaimable(const BattlePassRowData& row, const Track& track) {
+  return !(row.*track.isClaimed) && IsReached(row.starUnlock) &&
+         (!track.isPremium || OwnsPremium());
+}
+
+bool BattlePassConfig::AnyClaimable(const Track& track) const {
+  return std::ranges::any_of(BattlePass, [&](const auto& row) { return IsClaimable(row, track); });
+}
+
+bool BattlePassConfig::CheckClaim() {
+  if (!isAwake) LoadData();
+  claimFreeBtn->interactable = AnyClaimable(kFree);
+  claimPremiumBtn->interactable = AnyClaimable(kPremium);
+  return claimFreeBtn->interactable || claimPremiumBtn->interactable;
+}
+
+void BattlePassConfig::CheckEnable() {
+  CheckClaim();
+  btnClaimPremium->SetActive(OwnsPremium());
+  // Stars won since the last showing have opened locks.
+  FillViews();
+}
+
+void BattlePassConfig::ClaimAll(const Track& track, Button& button) {
+  button.interactable = false;
+  int sum = 0;
+  for (BattlePassRowData& row : BattlePass) {
+    if (!IsClaimable(row, track)) continue;
+    sum = SaturatingAdd(sum, row.*track.rubies);
+    row.*track.isClaimed = true;
+  }
+  if (sum == 0) return;
+  GameMaster::Instance->ChangeDataItem(TypeReward::Gem, sum);
+  NormalReward::Instance->GetRewardFull(TypeReward::Gem, sum);
+  FillViews();
+  SaveData();
+}
+
+void CheckCanClaim::Check() {
+  if (battlePassConfig && GameMaster::Instance) newItem->SetActive(battlePassConfig->CheckClaim());
+}
+
+}  // namespace quindle
