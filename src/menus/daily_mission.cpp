@@ -85,10 +85,14 @@ void DailyMission::Count(const std::any& param) {
 
 std::vector<DailyMission::Counter> DailyMission::Counters() {
   using enum EventID;
-  return {CounterOf<OnPlayClassicMode>(), CounterOf<OnGetFullStarsInNewLevel>(),
-          CounterOf<OnUseItemInGame>(), CounterOf<OnCollectNewStars>(),
-          CounterOf<OnTotalBreakBrickInLevel>(), CounterOf<OnPlay100Ball>(),
-          CounterOf<OnPlayGravity>(), CounterOf<OnGetRewardedVideo>()};
+  return {CounterOf<OnPlayClassicMode>(),
+          CounterOf<OnGetFullStarsInNewLevel>(),
+          CounterOf<OnUseItemInGame>(),
+          CounterOf<OnCollectNewStars>(),
+          CounterOf<OnTotalBreakBrickInLevel>(),
+          CounterOf<OnPlay100Ball>(),
+          CounterOf<OnPlayGravity>(),
+          CounterOf<OnGetRewardedVideo>()};
 }
 
 void DailyMission::OnShow() {

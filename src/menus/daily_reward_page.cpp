@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ads/analytic_events.h"
 #include "ads/event_controller.h"
 #include "ads/video_reward.h"
 #include "core/game_master.h"
-#include "core/internet_checker.h"
 #include "core/sound_controller.h"
 #include "engine/localization.h"
 #include "engine/ui/controls.h"
@@ -118,12 +116,12 @@ void DailyRewardPage::Claim(int multi) {
     GetReward(multi);
     NormalReward::Instance->addinationObjects->SetActive(true);
   } else if (VideoReward::HasRewardVideo()) {
-    VideoReward::ShowVideo("reward_multi", [page = Handle(this), multi] {
+    VideoReward::ShowVideo("reward_multi", [this, multi] {
       // The free claim stays within reach until the video's reward arrives.
-      if (!page || !page->CanGet()) return;
-      page->GetReward(multi);
-      page->CheckStateBtn();
-    }, {});
+      if (!CanGet()) return;
+      GetReward(multi);
+      CheckStateBtn();
+    });
   } else {
     VideoReward::RequestRewardBasedVideo();
   }
@@ -141,23 +139,21 @@ void DailyRewardPage::GetReward(int /*multi*/) {
   DeviceStore().SetInt(_indexGet, ++_currentIndex);
   _gift.StoreNow();
   MarkCells();
-  Checkin event;
-  event.day = _currentIndex;
-  EventController::Instance->PushEvent(event);
+  EventController::Instance->PushEvent(TrackingEvents::Checkin(_currentIndex));
 }
 
 void DailyRewardPage::WatchVideoGetReward() {
   if (!VideoReward::CanShowAd()) return VideoReward::RequestRewardBasedVideo();
-  VideoReward::ShowVideo("WatchVideoGetRewardGem", [page = Handle(this)] {
-    if (page && page->CanGetVideo()) page->GrantVideoRubies();
-  }, {});
+  VideoReward::ShowVideo("WatchVideoGetRewardGem", [this] {
+    if (CanGetVideo()) GrantVideoRubies();
+  });
 }
 
 void DailyRewardPage::GrantVideoRubies() {
   GameMaster::Instance->ChangeDataItem(TypeReward::Gem, kVideoRubies);
   NormalReward::Instance->GetReward(TypeReward::Gem, kVideoRubies, false);
   _video.StoreNow();
-  PushVideoWatched("reward_checkin");
+  EventController::Instance->PushEvent(TrackingEvents::VideoAdsWatch("reward_checkin"));
   CheckStateBtn();
 }
 

@@ -140,6 +140,14 @@ void PigBank::OpenRubyBank() {
   tween::ScaleX(*_processBar, ShareOfCap(Total()), kBarSeconds).SetRealTime();
 }
 
+void PigBank::Collect() {
+  if (!IsFull()) return;
+  const int rubies = Total();
+  GameMaster::Instance->UseRubiesBank();
+  OpenRubyBank();
+  NormalReward::Instance->GetReward(TypeReward::Gem, rubies, false);
+}
+
 void PigBank::HowItWork(bool isShown) {
   if (isShown) {
     _howItWork->Open();

@@ -55,6 +55,8 @@ class PigBank : public Component {
   void FinishFill();
 
   void OpenRubyBank();
+  // Moves a full bank's rubies to the balance.
+  void Collect();
   void HowItWork(bool isShown);
 
   void OnCreate() override { Instance = this; }

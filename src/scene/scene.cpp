@@ -28,7 +28,12 @@ void BuildScene() {
   BuildRescueMode(stage);
 
   // Rewards for play.
+  BuildStarBar(stage);
+  BuildMissions(stage);
+  BuildBattlePass(stage);
+  BuildRubyBank(stage);
   BuildCheckIn(stage);
+  BuildVipGift(stage);
 
   // The shop and the album.
 

@@ -27,7 +27,12 @@ void BuildMainMenu(Stage& stage);
 void BuildRescueMode(Stage& stage);
 
 // Rewards for play.
+void BuildStarBar(Stage& stage);
+void BuildMissions(Stage& stage);
+void BuildBattlePass(Stage& stage);
+void BuildRubyBank(Stage& stage);
 void BuildCheckIn(Stage& stage);
+void BuildVipGift(Stage& stage);
 
 // The shop and the album.
 
