@@ -1,0 +1,33 @@
+// Asks for one to five stars. Five lead to the game's store page.
+#pragma once
+
+#include "core/game.h"
+#include "engine/render/sprite.h"
+
+namespace quindle {
+
+// On the popup's root, next to its PopupAnimation.
+class PopupRate : public Component {
+ public:
+  // The newest level at the five-star rating; 0 after a lower one.
+  static constexpr const char* kRatedKey = "OpenRate";
+
+  Handle<Object> _RateButton;
+  std::vector<Handle<Image>> _ListStars;
+  Sprite star_empty, star_full;
+  // The hint and its picture, for players who have not given five stars.
+  Handle<Text> plus5;
+  Handle<Image> rubyIcon;
+  std::string storeUrl;
+
+  void SetStar(int star);
+  void Rate();
+  void ClosePopup();
+
+  void OnShow() override;
+
+ private:
+  bool is5Stars = false;
+};
+
+}  // namespace quindle
