@@ -68,7 +68,7 @@ void LocalCountDown::PutAway() const {
 void LocalCountDown::LoadData() {
   if (Done() && !IsContinue) return;
   Restore();
-  StartCountDown(false);
+  if (repeats || !Done()) StartCountDown(false);
 }
 
 void LocalCountDown::Restore() {

@@ -13,6 +13,8 @@ class LocalCountDown : public Component {
   bool IsAutoLoad = true;
   // When it ran out while away: complete on the next tick, instead of going into another period.
   bool IsContinue = false;
+  // When off, one that ran out while away stays done.
+  bool repeats = true;
   int MaxTime = 0;
   bool _isDebug = false;
 

@@ -10,9 +10,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/world.h"
-#include "menus/ui_manager.h"
 #include "platform/device.h"
 #include "platform/store.h"
+#include "play/play_ui.h"
 
 namespace quindle {
 
@@ -38,7 +38,7 @@ void NumberCount::OnUpdate() {
 }
 
 void CoinText::OnShow() {
-  const bool isVisible = isShowInMain || UIManager::Instance->IsPlayScene();
+  const bool isVisible = isShowInMain || (PlayUI::Instance && PlayUI::Instance->ActiveSelf());
   if (_textGem->ActiveSelf() != isVisible) {
     for (Object* child : object().Children()) child->SetActive(isVisible);
   }
@@ -58,6 +58,7 @@ void FixCameraWidthSize::OnFirstFrame() {
   auto& camera = object().Require<Camera>();
   camera.orthographicSize = witdhSize / Screen::Aspect() * 0.5f;
   camera.fieldOfView = camera.orthographicSize / 12 * 57.1f;
+  PlayUI::Instance->orthographicSize = camera.orthographicSize;
 }
 
 void CanvasHelper::OnCreate() {

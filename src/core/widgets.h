@@ -83,7 +83,7 @@ class NewItemClick : public Component {
   void OnFirstFrame() override;
 };
 
-// A hint bubble that fades after three seconds. It needs an Image and a Group on its object.
+// A hint bubble that fades after three seconds. It needs a Group on its object.
 class TipsLock : public Component {
  public:
   std::vector<Handle<Object>> arrows;

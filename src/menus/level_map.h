@@ -30,7 +30,8 @@ class LevelItem : public Component {
   Handle<Object> Unlocked, Locked;
   // Shown on the newest playable level.
   Handle<Object> current;
-  // The path to the row above and the one on the right, each with an Image. A column may lack either.
+  // The path to the row above and the one on the right, each with an Image. A column may lack
+  // either.
   Handle<Object> arrowObjTop, arrowObjRight;
   Color pathAhead, pathTravelled;
 
@@ -68,8 +69,8 @@ class SelectLevelPage : public Component {
   Object* OnGetItemByIndex(RecycledList& list, int row) const;
   // Null when that row is not on screen.
   Object* GetItem(int row) const;
-  // Marks levels as won with `stars` until `count` of them are, or all that there are, and announces
-  // the level now reached. Saving the record is left to the caller.
+  // Marks levels as won with `stars` until `count` of them are, or all that there are, and
+  // announces the level now reached. Saving the record is left to the caller.
   void OpenLevels(int count, int stars);
 
   void OnFirstFrame() override;

@@ -21,7 +21,9 @@ constexpr const char* kBonusPlacement = "reward_freeball";
 // Numbered levels from one rescue level to the next.
 constexpr int kRescueStep = 5;
 
-bool IsVideoOffered() { return !VideoReward::IsDisableButtonReward || VideoReward::HasRewardVideo(); }
+bool IsVideoOffered() {
+  return !VideoReward::IsDisableButtonReward || VideoReward::HasRewardVideo();
+}
 
 void Unlock(const Handle<Object>& lock, const Handle<Object>& entry) {
   if (lock) lock->SetActive(false);

@@ -66,8 +66,9 @@ void Setting::ShowSoundState() {
 }
 
 void Setting::SendEmail() {
-  OpenLinkOrExplain(
-      supportEmail.empty() ? "" : "mailto:" + supportEmail + "?subject=" + UrlEncoded(kMailSubject));
+  OpenLinkOrExplain(supportEmail.empty()
+                        ? ""
+                        : "mailto:" + supportEmail + "?subject=" + UrlEncoded(kMailSubject));
 }
 
 void Setting::EnterCode() { CheckGiftCode(popupGiftCode->inputGiftCode->GetText()); }

@@ -29,8 +29,8 @@ void UIManager::OnCreate() {
 void UIManager::OnUpdate() {
   const float frame = Time::Delta(Clock::Real);
   if (!fps || !fps->IsShown() || frame <= 0) return;
-  fps->SetText(
-      fmt::format("FPS: {:g} - Time: {:.7g}", std::round(100 / frame) / 100, Time::Now(Clock::Real)));
+  fps->SetText(fmt::format("FPS: {:g} - Time: {:.7g}", std::round(100 / frame) / 100,
+                           Time::Now(Clock::Real)));
 }
 
 void UIManager::ShowPlayScreen(bool isGravity) {

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
+#include "core/widgets.h"
 #include "engine/physics/physics.h"
 #include "scene/layers.h"
 #include "scene/screens.h"
@@ -16,7 +19,12 @@ void BuildCamera(Stage& stage) {
   camera.background = theme::kNight;
   camera.orthographicSize = 11.91f;
   camera.fieldOfView = 56.68f;
+  // The view grows with the canvas, so that a world unit is 92.69 canvas units on every screen.
+  object.Add<FixCameraWidthSize>().witdhSize = std::max(13.4f, 23.82f * Screen::Aspect());
+
   theme::Backdrop(stage.backdrop);
+  for (const char* bar : {"BGLeft", "BGRight", "BGTop", "BGBottom"}) stage.backdrop.AddChild(bar);
+  stage.backdrop.Add<CanvasHelper>();
 
   auto& physics = Service<PhysicsWorld>();
   physics.NameLayer(Layers::kBall, "Ball");

@@ -25,8 +25,9 @@ struct MenuEntries {
   // These two are in the settings popup.
   Handle<Button> cloud, consent;
   // Empty rectangles: the profile badge is 430 x 150, and the star reward bar 1160 x 150.
-  // The test panel lays out whatever buttons are put in `testAids`, and exists only in test mode.
-  Handle<Object> profileSlot, starBarSlot, testAids;
+  Handle<Object> profileSlot, starBarSlot;
+  // The test panel's grid, which lays out any button put in it. Null outside test mode.
+  Handle<Object> testAids;
 };
 
 class Stage {

@@ -23,8 +23,8 @@ float ColumnX(int column) { return static_cast<float>(column - 2) * kColumnPitch
 void Sway(Object& object, float seconds, std::function<void(float)> pose) {
   auto& animator = object.Add<Animator>();
   animator.AddState(
-      "Sway", seconds, [pose](float t) { pose(0.5f - std::cos(2 * std::numbers::pi_v<float> * t) / 2); },
-      true);
+      "Sway", seconds,
+      [pose](float t) { pose(0.5f - std::cos(2 * std::numbers::pi_v<float> * t) / 2); }, true);
   animator.Play("Sway");
 }
 
@@ -75,9 +75,9 @@ void BuildRow(Object& object) {
   for (int column = 0; column < kLevelsPerRow; ++column) {
     row.Levels[column] = LevelButton(object, column);
     if (column == kLevelsPerRow - 1) continue;
-    row.Levels[column]->arrowObjRight =
-        Picture(path, "Arrow", MenuSprite("path"), At(ColumnX(column) + kColumnPitch / 2, 6, 48, 120))
-            .object();
+    row.Levels[column]->arrowObjRight = Picture(path, "Arrow", MenuSprite("path"),
+                                                At(ColumnX(column) + kColumnPitch / 2, 6, 48, 120))
+                                            .object();
   }
   for (const int column : {0, kLevelsPerRow - 1}) {
     const float side = column == 0 ? -1 : 1;
@@ -91,7 +91,8 @@ void BuildRow(Object& object) {
 
 // Until the first level is won, a hand taps on it.
 void BuildFirstLevelHint(Object& content) {
-  auto& progress = content.AddChild("FirstLevel", At(Anchor::Bottom, 0, kPadding, 0, 0)).Add<UnlockInLevel>();
+  auto& progress =
+      content.AddChild("FirstLevel", At(Anchor::Bottom, 0, kPadding, 0, 0)).Add<UnlockInLevel>();
   Object& hint = progress.object().AddChild("Hint");
   progress.levelUnlock = 1;
   progress.LockObj = hint;
@@ -101,7 +102,8 @@ void BuildFirstLevelHint(Object& content) {
   Sway(hand, 1.2f, [&hand](float t) {
     hand.SetAnchoredPosition({ColumnX(0) + 100 - 16 * t, -10 + 34 * t});
   });
-  Object& text = LocalizedLabel(hint, "Text", "menu.first_level", At(120, -52, 740, 80), kStrong).object();
+  Object& text =
+      LocalizedLabel(hint, "Text", "menu.first_level", At(120, -52, 740, 80), kStrong).object();
   text.Add<ShowTextAfterTime>().delayShow = 0.3f;
   text.Add<UpdateLocalesAfterXSecond>().localizeStringEvent = text.Require<LocalizedText>();
 }

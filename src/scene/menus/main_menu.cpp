@@ -37,7 +37,8 @@ Object& Chip(Object& parent, std::string name, std::string text, const Placement
 }
 
 void AddNewBadge(Button& entry, std::string key) {
-  auto& badge = Chip(entry.object(), "New", "NEW", At(-34, 96, 116, 52), kCoral).Add<NewItemClick>();
+  auto& badge =
+      Chip(entry.object(), "New", "NEW", At(-34, 96, 116, 52), kCoral).Add<NewItemClick>();
   badge.nameItem = std::move(key);
   entry.onClick.Add(&badge, &NewItemClick::OnClick);
 }
@@ -113,7 +114,8 @@ struct Feature {
 // Builds the entry, hidden, and the lock that stands in its place.
 Button& LockedEntry(Object& dock, int place, const Feature& feature, TipsLock& hint,
                     Handle<Object>& lockSlot, Handle<Object>& entrySlot) {
-  Button& lock = Entry(dock, place, "Locked" + feature.name, feature.picture, feature.caption, kNight);
+  Button& lock =
+      Entry(dock, place, "Locked" + feature.name, feature.picture, feature.caption, kNight);
   lock.object().Find("Icon")->Require<Image>().color = kLilac.WithAlpha(0.55f);
   lock.object().Find("Caption")->Require<Text>().color = kLilac;
   Icon(lock.object(), "lock", 58, 76, 68);
@@ -148,14 +150,14 @@ void BuildDock(Stage& stage, MainPanel& panel) {
   menu.album = LockedEntry(
       dock, 3, {"Album", "album", "Album", MainPanel::kAlbumLevel, "open the photo album"}, hint,
       panel.lockAlbum, panel.album);
-  menu.interestTrip = LockedEntry(
-      dock, 4,
-      {"InterestTrip", "interest_trip", "Trip", MainPanel::kInterestTripLevel, "start the interest trip"},
-      hint, panel.lockMapInterest, panel.mapInterest);
-  menu.leaderboard = LockedEntry(
-      dock, 5,
-      {"Leaderboard", "leaderboard", "Ranking", MainPanel::kLeaderboardLevel, "join the leaderboards"},
-      hint, panel.lockLeaderBoard, panel.leaderBoard);
+  menu.interestTrip = LockedEntry(dock, 4,
+                                  {"InterestTrip", "interest_trip", "Trip",
+                                   MainPanel::kInterestTripLevel, "start the interest trip"},
+                                  hint, panel.lockMapInterest, panel.mapInterest);
+  menu.leaderboard = LockedEntry(dock, 5,
+                                 {"Leaderboard", "leaderboard", "Ranking",
+                                  MainPanel::kLeaderboardLevel, "join the leaderboards"},
+                                 hint, panel.lockLeaderBoard, panel.leaderBoard);
   AddNewBadge(*menu.rescue, "newRescue");
   AddNewBadge(*menu.interestTrip, "newInterest");
   AddNewBadge(*menu.leaderboard, "newLeaderboard");

@@ -26,7 +26,8 @@ void BuildRatePopup(Stage& stage) {
     rate._ListStars.emplace_back(Icon(button.object(), "star_empty", 0, 0, 142));
   }
   rate.rubyIcon = Picture(sheet, "Store", MenuSprite("store"), At(-330, -250, 76, 76));
-  rate.plus5 = Label(sheet, "Hint", "Five stars open our store page", At(50, -254, 660, 60), kNote.Sized(42));
+  rate.plus5 = Label(sheet, "Hint", "Five stars open our store page", At(50, -254, 660, 60),
+                     kNote.Sized(42));
 
   Button& confirm = TextButton(sheet, "Rate", "Rate", At(Anchor::Bottom, 0, 130, 460, 150));
   confirm.onClick.Add(&rate, &PopupRate::Rate);

@@ -22,7 +22,8 @@ Button& Tile(Object& sheet, int place, std::string name, std::string_view pictur
 void BuildSoundRow(Object& sheet, Setting& setting) {
   Object& row = Well(sheet, "Sound", At(Anchor::Top, 0, -210, 888, 180));
   Label(row, "Title", "Sound", At(-190, 0, 400, 90), kHeading.Aligned(Align::Left));
-  Button& button = IconTextButton(row, "ChangeSound", "sound_on", "On", At(240, -2, 350, 134), kSky);
+  Button& button =
+      IconTextButton(row, "ChangeSound", "sound_on", "On", At(240, -2, 350, 134), kSky);
   button.onClick.Add(&setting, &Setting::ChangeSound);
   setting.Music = Face(button).Find("Icon")->Require<Image>();
   setting.textUGUI = Face(button).Find("Label")->Require<Text>();
@@ -41,7 +42,8 @@ PopupAnimation& BuildGiftCodePopup(Stage& stage, Setting& setting, SelectLevelPa
   Icon(popup.sheet, "ruby", -230, 200, 100).object().Add<Rotate>();
   Icon(popup.sheet, "star", 230, 200, 100).object().Add<Rotate>();
 
-  InputField& field = MakeInputField(popup.sheet, "GiftCode", "Tap to type your code", At(0, -40, 780, 130));
+  InputField& field =
+      MakeInputField(popup.sheet, "GiftCode", "Tap to type your code", At(0, -40, 780, 130));
   field.onSubmit.Add(&setting, &Setting::EnterCode);
   gift.inputGiftCode = field;
   popup.root.Add<EventOnDisable>().OnClose.Add(&field, [&field] { field.SetText(""); });

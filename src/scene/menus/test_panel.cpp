@@ -40,7 +40,8 @@ void BuildTestPanel(Stage& stage, UIManager& manager, SelectLevelPage& map) {
   manager.fps->object().Add<OnlyForTest>();
 
   const PopupParts popup = Popup(stage.menuRoot, "TestPanel", "Test Aids", {1000, 1240}, kOrange);
-  Button& entry = BareButton(map.object(), "OpenTestPanel", At(Anchor::BottomRight, -70, 110, 110, 110));
+  Button& entry =
+      BareButton(map.object(), "OpenTestPanel", At(Anchor::BottomRight, -70, 110, 110, 110));
   Picture(entry.object(), "Icon", MenuSprite("flask"), Fill());
   entry.object().Add<OnlyForTest>();
   entry.onClick.Add(&popup.animation, &PopupAnimation::Open);
