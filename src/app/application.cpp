@@ -9,7 +9,8 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/sqlite_store.h"
-#include "platform/local/local_remote_config.h"
+#include "platform/local/stand_ins.h"
+#include "platform/ads.h"
 #include "scene/scene.h"
 
 namespace quindle {
@@ -61,7 +62,8 @@ void Application::ProvideServices() {
   world.onCommit.Add(&world, [&store] { store.Commit(); });
 
   world.Provide<Network>(std::make_shared<DesktopNetwork>(ProbeHost(_settings)));
-  world.Provide<RemoteConfig>(std::make_shared<LocalRemoteConfig>(folder / "remote_config.json"));
+  world.Provide(std::make_shared<AdUnits>(_settings));
+  ProvideStandIns(_settings, folder);
 
   if (!_options.isDriven && !engine::Service<engine::AudioMixer>().OpenDevice()) {
     engine::Log::Warning("There is no sound device, so the game is silent");

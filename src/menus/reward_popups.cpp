@@ -11,6 +11,7 @@
 #include "engine/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "menus/pig_bank.h"
 
 namespace quindle {
 
@@ -63,7 +64,9 @@ void NormalReward::GrantAgain() {
   addinationObjects->SetActive(false);
 }
 
-void NormalReward::OnClosePig() {}
+void NormalReward::OnClosePig() {
+  if (PigBank::Instance && PigBank::Instance->IsPigBankShow()) Time::SetScale(1);
+}
 
 void InterestReward::GetRewards(std::vector<DailyReward> contents) {
   rewards = std::move(contents);

@@ -42,6 +42,8 @@ void BuildScene() {
   // Reward popups, ads and analytics.
   BuildServices(stage);
   BuildRewardPopups(stage);
+  BuildUpdatePopup(stage);
+  BuildPlaceholderAds(stage);
 
   BuildMessages(stage);
   stage.RunWiring();

@@ -41,6 +41,8 @@ void BuildVipGift(Stage& stage);
 // Reward popups, ads and analytics.
 void BuildServices(Stage& stage);
 void BuildRewardPopups(Stage& stage);
+void BuildUpdatePopup(Stage& stage);
+void BuildPlaceholderAds(Stage& stage);
 
 void BuildMessages(Stage& stage);
 

@@ -1,4 +1,5 @@
 #include "ads/event_controller.h"
+#include "ads/ump_manager.h"
 #include "core/internet_checker.h"
 #include "platform/settings.h"
 #include "scene/screens.h"
@@ -18,6 +19,8 @@ void BuildServices(Stage& stage) {
   attribution.appID = settings.String("attribution_app_id", "quindle");
   attribution.isDebug = settings.Bool("test_mode");
   attribution.getConversionData = true;
+
+  stage.Manager<UmpManager>("UmpManager");
 }
 
 }  // namespace quindle
