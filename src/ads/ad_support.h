@@ -13,7 +13,9 @@ inline const std::string& AdUnitInUse(AdFormat format) {
   return Service<AdUnits>().For(format, GameMaster::Instance->isTestMode);
 }
 
-inline std::string Describe(const Ad& ad) { return ad.Response().value_or(AdResponse()).description; }
+inline std::string Describe(const Ad& ad) {
+  return ad.Response().value_or(AdResponse()).description;
+}
 
 inline void AfterRealSeconds(float seconds, Action action) {
   Service<Scheduler>().Call(World::Current(), Clock::Real, seconds, std::move(action));

@@ -6,11 +6,11 @@
 
 #include "engine/audio/audio.h"
 #include "engine/log.h"
+#include "platform/ads.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/local/stand_ins.h"
-#include "platform/ads.h"
 #include "scene/scene.h"
 
 namespace quindle {

@@ -75,14 +75,11 @@ void HandleFetched(GameMaster& hub, FetchEnd end) {
 
   auto& remote = Service<RemoteConfig>();
   switch (const FetchInfo info = remote.LastFetch(); info.status) {
-    case FetchInfo::Status::Pending:
-      return Log::Info("Latest Fetch call still pending.");
+    case FetchInfo::Status::Pending: return Log::Info("Latest Fetch call still pending.");
     case FetchInfo::Status::Throttled:
       return Log::Info("Fetch throttled until {}", info.throttleEnd.ToString());
-    case FetchInfo::Status::Error:
-      return Log::Info("Fetch failed for unknown reason");
-    case FetchInfo::Status::Success:
-      return remote.Activate({&hub, [&hub] { ApplyValues(hub); }});
+    case FetchInfo::Status::Error: return Log::Info("Fetch failed for unknown reason");
+    case FetchInfo::Status::Success: return remote.Activate({&hub, [&hub] { ApplyValues(hub); }});
   }
 }
 

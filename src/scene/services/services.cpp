@@ -1,6 +1,7 @@
 #include "ads/event_controller.h"
 #include "ads/ump_manager.h"
 #include "core/internet_checker.h"
+#include "engine/ui/controls.h"
 #include "platform/settings.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
@@ -20,7 +21,9 @@ void BuildServices(Stage& stage) {
   attribution.isDebug = settings.Bool("test_mode");
   attribution.getConversionData = true;
 
-  stage.Manager<UmpManager>("UmpManager");
+  auto& consent = stage.Manager<UmpManager>("UmpManager");
+  stage.Wire(
+      [&stage, &consent] { stage.menu.consent->onClick.Add(&consent, &UmpManager::ShowForm); });
 }
 
 }  // namespace quindle
