@@ -100,16 +100,11 @@ TEST(Versions, CompareNumberByNumber) {
     const char *candidate, *installed;
     bool isNewer;
   } cases[] = {
-      {"1.0.3", "1.0.2", true},
-      {"1.0.2", "1.0.2", false},
-      {"1.0.10", "1.0.9", true},
-      {"1.3.0", "1.2.10", true},
-      {"1.2.10", "1.3.0", false},
-      {"2", "1.9.9", true},
-      {"1.02.0.0", "1.2", false},
-      {"1.99999999999999999999999", "1.99999999999999999999998", true},
-      {"", "1.0", false},
-      {"2.0-beta", "1.0", false},
+      {"1.0.3", "1.0.2", true},   {"1.0.2", "1.0.2", false},
+      {"1.0.10", "1.0.9", true},  {"1.3.0", "1.2.10", true},
+      {"1.2.10", "1.3.0", false}, {"2", "1.9.9", true},
+      {"1.02.0.0", "1.2", false}, {"1.99999999999999999999999", "1.99999999999999999999998", true},
+      {"", "1.0", false},         {"2.0-beta", "1.0", false},
   };
   for (const auto& [candidate, installed, isNewer] : cases) {
     EXPECT_EQ(IsNewerVersion(candidate, installed), isNewer) << candidate << " / " << installed;
@@ -137,7 +132,8 @@ TEST_F(StartUp, RemoteValuesTakeEffect) {
 }
 
 TEST_F(StartUp, AMalformedRemoteValueSkipsOnlyItselfAndAMalformedFileAppliesNothing) {
-  StartWithRemote(R"({"popup_rate": 1, "popup_custom": "1", "inter_ads_config": "{\"interConfig\":7}",
+  StartWithRemote(
+      R"({"popup_rate": 1, "popup_custom": "1", "inter_ads_config": "{\"interConfig\":7}",
                       "current_version": "99"})");
   Wait(2.5);
   EXPECT_FALSE(Hub().interAdsConfig);

@@ -77,7 +77,7 @@ void BuildConsentForm(Stage& stage, PlaceholderPresenter& presenter) {
         "This form is a placeholder, like the ads. Your answer stays on this device, and you can "
         "change it in the settings.",
         At(0, -120, 820, 250), kBody.Sized(46));
-  TextButton(popup.sheet, "DeclineConsent", "No thanks", At(Anchor::Bottom, -218, 140, 412, 160),
+  TextButton(popup.sheet, "DeclineConsent", "Decline", At(Anchor::Bottom, -218, 140, 412, 160),
              kSky)
       .onClick.Add(&presenter, [&presenter] { presenter.AnswerConsent(false); });
   TextButton(popup.sheet, "AcceptConsent", "Allow", At(Anchor::Bottom, 218, 140, 412, 160))
