@@ -14,6 +14,9 @@ void BuildLevelSources(Stage& stage);
 // The board and what flies over it.
 
 // The launchers.
+void BuildFrames(Stage& stage);
+void BuildLauncher(Stage& stage);
+void BuildGravityMode(Stage& stage);
 
 // The play screen.
 void BuildPlayScreen(Stage& stage);
