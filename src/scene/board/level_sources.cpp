@@ -7,9 +7,14 @@
 namespace quindle {
 
 void BuildLevelSources(Stage& stage) {
-  stage.Manager<ReadWrite>("ReadWrite");
-  stage.Manager<GetMapData>("GetMapData");
-  stage.Manager<GetMapDataXmas>("GetMapDataXmas").currentMode = Mode::Happy;
+  constexpr const char* kPack = "levels.pack";
+  stage.Manager<ReadWrite>("ReadWrite")._levels = LevelPack(ReadAsset(kPack), kPack);
+
+  stage.Manager<GetMapData>("GetMapData").listMaps = ListAssets("maps/trip");
+
+  auto& christmas = stage.Manager<GetMapDataXmas>("GetMapDataXmas");
+  christmas.listMaps = ListAssets("maps/christmas");
+  christmas.currentMode = Mode::Happy;
 }
 
 }  // namespace quindle
