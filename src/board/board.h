@@ -1,5 +1,5 @@
 // The board manager. It builds the bricks of a game (board_build.cpp), brings in new rows
-// (board_rows.cpp), steps them after each turn and ends the game (board_step.cpp), and holds the
+// (board_rows.cpp), steps them after each turn and ends the game (board_step.cpp), and holds the cells that stay behind (board_blocks.cpp), the
 // undo (board_undo.cpp), the items' effects (board_items.cpp) and the rescue limits
 // (board_rescue.cpp).
 #pragma once
@@ -192,6 +192,8 @@ class GenFollowData : public Component {
   // The same, rising out of the background.
   BaseBrick& EnterBrick(const Template& kind, Cell cell, Vec2 position);
 
+  int NextRowLabel() const;
+  const std::vector<int>& NextRowCodes() const;
   void PlaceLevelRow(int slot);
   void GenerateOneRow();
   // True when the next level row is wholly blocked.
@@ -202,6 +204,7 @@ class GenFollowData : public Component {
   void UpRow();
 
   void ChangeScore();
+  void SettleClearedBoard();
   bool HasScoringBrick() const;
   bool BeginStep(Action& whenReady);
   bool ReachesLine(bool isDown);
@@ -211,10 +214,12 @@ class GenFollowData : public Component {
   void EndStep(Action whenReady, bool isDown);
   Routine FinishLevel(bool isDown);
   void ShowDanger(bool isDown);
+  void RecordFinish() const;
   void Win();
   void Block(BaseBrick& brick);
   bool IsBlocked(Cell cell) const;
-  BaseBrick* BrickAt(Cell cell) const;
+  BaseBrick* StandingAt(Cell cell) const;
+  std::vector<BaseBrick*> StandingBricks() const;
   void IncreaseBlock();
   void RemoveBlock(int row, int column);
   void ShowBrickBlocked() const;
@@ -242,8 +247,7 @@ class GenFollowData : public Component {
   int countRow = 1;
   // One more than the rows that the build placed and the steps since.
   int countRowForItemRay = 1;
-  // Steps that the level rows have fallen behind the row labels by waiting.
-  int _rowsWaited = 0;
+  int _builtRows = 0;
 
   Phase _phase = Phase::Over;
   int _epoch = 0;

@@ -1,19 +1,207 @@
+#include <algorithm>
+
+#include "ads/event_controller.h"
+#include "board/board.h"
+#include "board/fire_point_controller.h"
+#include "board/map_loaders.h"
+#include "core/event_bus.h"
 #include "core/game_master.h"
+#include "core/sound_controller.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "menus/bar_get_score.h"
+#include "menus/ui_manager.h"
+#include "play/gravity/fire_point_gravity_controller.h"
+#include "play/play_ui.h"
+#include "play/rescue/rescue_map_controller.h"
 
 namespace quindle {
+namespace {
 
-bool GameMaster::PlayGame(int) { return false; }
+GenFollowData& Board() { return *GenFollowData::Instance; }
 
-void GameMaster::PlayGame(Mode) {}
+void Send(const TrackingEvents::AnalyticEvent& event) { EventController::Instance->PushEvent(event); }
 
-void GameMaster::PlayNextLevel() {}
+// Never lowers an entry. Levels that were skipped get 0.
+void RaiseStars(std::vector<int>& list, int level, int stars) {
+  if (level < 0) return;
+  const auto index = static_cast<std::size_t>(level);
+  if (index >= list.size()) list.resize(index + 1);
+  list[index] = std::max(list[index], stars);
+}
 
-void GameMaster::FinishLevel(int, int) {}
+// Answers whether it is a new best.
+bool Raise(int& best, int value) { return std::exchange(best, std::max(best, value)) < value; }
 
-void GameMaster::EndPlay() {}
+// A mode that plays map files says why when the selected one cannot be played.
+bool HasBoard(Mode mode) {
+  if (mode == Mode::NewMaps) return GetMapData::Instance->CheckPlayable();
+  return mode != Mode::Happy || GetMapDataXmas::Instance->CheckPlayable();
+}
 
-void GameMaster::UndoFunction() {}
+void BuildBoard(Mode mode) {
+  switch (mode) {
+    case Mode::Normal: return;
+    case Mode::Gravity: return Board().GenerateGravity();
+    case Mode::Classic: return Board().GenerateClassic();
+    case Mode::_100Ball: return Board().Generate100Ball();
+    case Mode::NewMaps: return Board().GenerateNewMaps();
+    case Mode::Happy: return Board().GenerateHappyMaps();
+    case Mode::Rescue:
+      Board().GenerateRecuseMaps();
+      return RescueMapController::Instance->InitAnim();
+  }
+}
 
-bool GameMaster::UseItem(int, int, bool) { return false; }
+constexpr int kAddBallsItem = 2;
+constexpr int kQuakeItem = 3;
+constexpr int kFirstBombItem = 8;
+
+struct Item {
+  int index;
+  const char* name;
+  void (*use)();
+};
+
+constexpr Item kItems[] = {
+    {0, "item_ironblock", [] { Board().CreateUnbreakableBlock(); }},
+    {1, "item_ray", [] { Board().CreateHorizonAndVertical(); }},
+    {kAddBallsItem, "item_addballs", [] { FirePointController::Instance->BonusBall(0); }},
+    {kQuakeItem, "item_quake", [] { Board().DealRandomDamage(); }},
+    {4, "item_remove", [] { Board().RemoveBottomLine(); }},
+    {kFirstBombItem, "item_rocket", [] { Board().CreateRocketItem(); }},
+    {9, "item_laser", [] { Board().CreateLaserBombItem(); }},
+    {10, "item_cross", [] { Board().CreateCrossBombItem(); }},
+};
+
+void ShakeCamera() {
+  Object& camera = Camera::Main()->object();
+  tween::Kill(camera, true);
+  tween::ShakePosition(camera, {3, 0, 0}, 0.3f, 10, 90);
+}
+
+}  // namespace
+
+bool GameMaster::PlayGame(int level) {
+  if (currentMode != Mode::Normal) {
+    PlayGame(currentMode);
+    return true;
+  }
+  if (level > LevelCanPlay()) return false;
+  if (level < 0) level = _currentLevelPlay;
+  if (level < 0 || level >= Board().MaxLevelNormal()) return false;
+
+  _currentLevelPlay = level;
+  _objectInGame->SetActive(true);
+  UIManager::Instance->PlayGame();
+  Board().LoadLevel(level);
+  FirePointController::Instance->TurnOffShow();
+  startTime = DateTime::Now();
+  Send(TrackingEvents::LevelStart());
+  return true;
+}
+
+void GameMaster::PlayGame(Mode mode) {
+  if (!HasBoard(mode)) return;
+  // The old game goes first, so that no tween of its own can finish a move in it.
+  Board().Clear();
+  tween::KillAll(true);
+  currentMode = mode;
+  _objectInGame->SetActive(true);
+  if (mode == Mode::Gravity) {
+    UIManager::Instance->PlayGameGravity();
+  } else {
+    UIManager::Instance->PlayGame();
+    FirePointController::Instance->TurnOffShow();
+  }
+  BuildBoard(mode);
+  startTime = DateTime::Now();
+  Send(TrackingEvents::LevelStart());
+  SoundController::Instance->Play(KeySound::Ten);
+}
+
+void GameMaster::PlayNextLevel() {
+  if (currentMode == Mode::Normal) {
+    if (!PlayGame(_currentLevelPlay + 1)) EndPlay();
+  } else if (currentMode == Mode::Happy) {
+    if (!GetMapDataXmas::Instance->PlayNextLevel()) EndPlay();
+  } else if (currentMode == Mode::NewMaps && !GetMapData::Instance->PlayNextLevel()) {
+    EndPlay();
+    if (const auto& map = UIManager::Instance->popupInterestMap) map->SetActive(true);
+    PlayUI::Instance->OpenPreview(false);
+  }
+}
+
+void GameMaster::FinishLevel(int level, int starIndex) {
+  _objectInGame->SetActive(false);
+  const int stars = starIndex + 1;
+  const int score = GameController::Instance->Score();
+  switch (currentMode) {
+    case Mode::Normal: {
+      RaiseStars(_data.Stars, level, stars);
+      Raise(_data.TotalStars, GetStar());
+      UIManager::Instance->UpdateScene(level);
+      if (BarGetScore::Instance) BarGetScore::Instance->LoadData();
+      const auto seconds = static_cast<int>(DateTime::Now().SecondsSince(startTime));
+      Send(TrackingEvents::LevelFinish("win", seconds, score, stars));
+      break;
+    }
+    case Mode::Gravity: Raise(_data.HighScoreGravity, score); break;
+    case Mode::Classic: Raise(_data.HighScoreClassic, score); break;
+    case Mode::_100Ball: Raise(_data.HighScore100Ball, score); break;
+    case Mode::NewMaps:
+      RaiseStars(_data.StarsRed, GetMapData::Instance->CurrentLevelRed() - 1, stars);
+      break;
+    case Mode::Happy:
+      Log::Info("WIN");
+      RaiseStars(_data.XmasBall, GetMapDataXmas::Instance->CurrentLevelXmas() - 1, stars);
+      break;
+    case Mode::Rescue: break;
+  }
+  SaveData();
+}
+
+void GameMaster::EndPlay() {
+  Time::SetScale(1);
+  const int score = GameController::Instance->Score();
+  if (currentMode == Mode::Classic && Raise(_data.HighScoreClassic, score)) SaveData();
+  Board().Clear();
+  _objectInGame->SetActive(false);
+  UIManager::Instance->GoToMenu();
+}
+
+void GameMaster::UndoFunction() {
+  if (Board().IsGameOver()) return;
+  Board().Undo();
+  if (currentMode == Mode::Gravity) {
+    FirePointGravityController::Instance->Undo();
+  } else {
+    FirePointController::Instance->Undo();
+  }
+  GameController::Instance->Undo();
+}
+
+bool GameMaster::UseItem(int index, int RubyUse, bool isInfinite) {
+  const Item* item = std::ranges::find(kItems, index, &Item::index);
+  if (item == std::end(kItems)) {
+    Log::Error("Dont found item: {}", index);
+    return true;
+  }
+  if (!Board().CanTakeItem(index)) return false;
+  const bool costsRubies = RubyUse > 0;
+  const auto stock = static_cast<TypeReward>(index + 1);
+  if (!(costsRubies ? UseRuby(RubyUse) : isInfinite || ChangeDataItem(stock, -1))) return false;
+
+  item->use();
+  const std::string suffix = costsRubies && index < kFirstBombItem ? "Ruby" : "";
+  Send(TrackingEvents::UseItem("ingame", RubyUse, item->name + suffix));
+  if (index == kAddBallsItem) {
+    _echant.Spawn(&object(), Vec3(FirePointController::Instance->StartPoint(), 0));
+  }
+  if (index == kQuakeItem) ShakeCamera();
+  Send(TrackingEvents::UseRuby("ingame", RubyUse));
+  EventDispatcherExtension::PostEvent(EventID::OnUseItemInGame);
+  return true;
+}
 
 }  // namespace quindle
