@@ -1,7 +1,7 @@
 // The board manager. It builds the bricks of a game (board_build.cpp), brings in new rows
-// (board_rows.cpp), steps them after each turn and ends the game (board_step.cpp), and holds the cells that stay behind (board_blocks.cpp), the
-// undo (board_undo.cpp), the items' effects (board_items.cpp) and the rescue limits
-// (board_rescue.cpp).
+// (board_rows.cpp), steps them after each turn and ends the game (board_step.cpp), and holds the
+// cells that stay behind (board_blocks.cpp), the undo (board_undo.cpp), the items' effects
+// (board_items.cpp) and the rescue limits (board_rescue.cpp).
 #pragma once
 
 #include <memory>

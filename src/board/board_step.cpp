@@ -205,7 +205,8 @@ void GenFollowData::CheckFinish(Action notFinish, bool isDown) {
 
 void GenFollowData::ShowDanger(bool isDown) {
   bool isClose = false;
-  ForEachBrick([&](BaseBrick& brick) { isClose |= brick.CalculateScore && IsOnLine(brick, isDown); });
+  ForEachBrick(
+      [&](BaseBrick& brick) { isClose |= brick.CalculateScore && IsOnLine(brick, isDown); });
   for (const Handle<Object>& marker : isDown ? _closeOver : _closeOverGravity) {
     marker->SetActive(isClose);
   }

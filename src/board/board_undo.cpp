@@ -16,7 +16,8 @@ void GenFollowData::SaveDataUndo() {
   });
 
   saveMap.clear();
-  for (BaseBrick* brick : StandingBricks()) saveMap.push_back({brick, brick->Point(), brick->_effect});
+  for (BaseBrick* brick : StandingBricks())
+    saveMap.push_back({brick, brick->Point(), brick->_effect});
   totalBalls = FirePointController::Instance->TotalBall();
 }
 

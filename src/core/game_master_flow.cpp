@@ -20,7 +20,9 @@ namespace {
 
 GenFollowData& Board() { return *GenFollowData::Instance; }
 
-void Send(const TrackingEvents::AnalyticEvent& event) { EventController::Instance->PushEvent(event); }
+void Send(const TrackingEvents::AnalyticEvent& event) {
+  EventController::Instance->PushEvent(event);
+}
 
 // Never lowers an entry. Levels that were skipped get 0.
 void RaiseStars(std::vector<int>& list, int level, int stars) {

@@ -13,8 +13,13 @@ void BuildScene() {
   BuildLevelSources(stage);
 
   // The board and what flies over it.
+  BuildBoard(stage);
+  BuildBoardEffects(stage);
 
   // The launchers.
+  BuildFrames(stage);
+  BuildLauncher(stage);
+  BuildGravityMode(stage);
 
   // The play screen.
   BuildPlayScreen(stage);

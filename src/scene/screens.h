@@ -12,6 +12,8 @@ void BuildCamera(Stage& stage);
 void BuildLevelSources(Stage& stage);
 
 // The board and what flies over it.
+void BuildBoard(Stage& stage);
+void BuildBoardEffects(Stage& stage);
 
 // The launchers.
 void BuildFrames(Stage& stage);
