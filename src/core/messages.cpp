@@ -4,6 +4,7 @@
 
 #include "core/popup.h"
 #include "engine/render/text.h"
+#include "play/play_ui.h"
 
 namespace quindle {
 
@@ -57,9 +58,13 @@ void DotLoadingEffect::OnCreate() {
   loading->SetActive(false);
 }
 
-void DotLoadingEffOnly::OnShow() {}
+void DotLoadingEffOnly::OnShow() {
+  if (PlayUI::Instance) PlayUI::Instance->DisableMouseInput();
+}
 
-void DotLoadingEffOnly::OnHide() {}
+void DotLoadingEffOnly::OnHide() {
+  if (PlayUI::Instance) PlayUI::Instance->EnableMouseInput();
+}
 
 void LoadingTxt::OnShow() {
   const auto addDot = [this] {

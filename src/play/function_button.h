@@ -72,6 +72,7 @@ class ButtonUseNewItem : public Component {
   void OnDestroy() override;
 
  private:
+  void SetPrice(int price);
   void ReleasePromise();
 
   int _numberLeft = 0;

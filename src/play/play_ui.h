@@ -51,6 +51,9 @@ class PlayUI : public Component {
   // The launchers aim only while this is shown.
   Handle<Object> _plane;
   Handle<Object> disableMouseInputPanel;
+  // Unseen, over all the rest, and tagged as a popup: takes presses and the back key while an ad's
+  // outcome is awaited.
+  Handle<Object> _adCover;
   Handle<PopupPreview> _preview;
   Handle<PopupAnimation> _revive, _description;
   Handle<PopupAnimation> popupUnlockInteresttrip, popupUnlockRescueMode;
@@ -66,6 +69,8 @@ class PlayUI : public Component {
   Handle<Object> _btn2D, _btn3D;
   // The score at once, and counting up.
   Handle<Text> _score, _scoreTxt;
+  // Names the level or the mode.
+  Handle<Text> _levelTxt;
   Handle<Text> _classicCurrentScore, _classicHighScore, _gravityHighScore, _rescuseTxt;
   Handle<Image> _scoreBar;
   // The star that every win earns, and the marks of the two thresholds.
@@ -78,10 +83,13 @@ class PlayUI : public Component {
   // --- The footer: one form for aiming and one for while the balls fly ---
 
   Handle<Object> _normal, _inFire;
-  Handle<Button> _btnUndo, _btnUndoGravity, _btnAddBall, _btnDescription, _btnShopBall;
+  Handle<Button> _btnUndo, _btnAddBall, _btnDescription, _btnShopBall;
+  Handle<Button> _btnUndoGravity, _btnRecallGravity;
   Handle<Button> _btnGet10Balls, _btnGoldenAim, _btnPlayPreview;
   Handle<Slider> _aimSlider;
   Handle<Object> _btnGoldenVideo, _btnGoldenAimRuby, _tickGoldenAimIcon, _iconGoldenAimCenter;
+  // The preview's offer to start with the golden aim.
+  Handle<Object> _btnPlayGoldenAim;
   Handle<Text> _txtGoldenAimFree, _textVideo;
 
   // --- The revive popup ---
@@ -117,6 +125,8 @@ class PlayUI : public Component {
 
   // --- Displays ---
 
+  // Such as "Level 12" or "Classic".
+  static std::string LevelName();
   void ChangeScore(int score);
   // The scores of two and of three stars.
   void SetScoreStar(int score, int score2);
@@ -142,10 +152,16 @@ class PlayUI : public Component {
   void Nextlevel();
   void NextLevelWithoutAds();
   void ResetBallOneTime();
-  // Runs `action` after an interstitial. Until then every way out of the level is ignored, so that
-  // a second tap cannot skip a level or spend a second heart.
+  // Ends play, on the interest trip's map when that was being played.
+  void LeaveLevel();
+
+  // --- Ads. Their outcome comes some time after they have gone. Until then the screen takes no
+  // input, so that a second tap cannot skip a level or pay for what a video has just earned. ---
+
   void AfterInterstitial(const std::string& placement, Action action);
-  bool IsLeaving() const { return _isLeaving; }
+  void AfterVideo(const std::string& placement, Action finish, Action close = {});
+  // What both ruby videos pay, with its popup.
+  static void GrantVideoRubies();
 
   // --- Paid helps ---
 
@@ -176,6 +192,9 @@ class PlayUI : public Component {
   void OnApplicationFocus(bool hasFocus) override;
 
  private:
+  // 1 for the 3D view, 0 for the 2D view.
+  static constexpr const char* kViewKey = "View3D";
+
   struct StarSprites {
     Sprite closed, open;
   };
@@ -188,8 +207,10 @@ class PlayUI : public Component {
   void CheckEnableRate();
   void OfferRating();
   void ShowPlaneIfPlaying();
+  void ClearInterruptions();
 
   void ShowModeGroups();
+  void ShowLevelAndBest();
   StarSprites StarsOfMode() const;
   void ShowViewButtons();
   void CheckBtnUndoGravity(bool isPossible);
@@ -198,6 +219,7 @@ class PlayUI : public Component {
   void LeaveForRescuePopup();
   bool IsInterstitialDue();
   void StartNextLevel(bool withPreview);
+  Action UncoverThen(Action action);
 
   bool CanReviveByVideo() const;
   void OfferRevive();
@@ -209,13 +231,11 @@ class PlayUI : public Component {
   bool BuyGoldenAim();
   Routine GiveFreeGoldenAim();
   Routine IntroduceGoldenAim();
-  void Save();
 
   StatePlayPanel _currentState = StatePlayPanel::Play;
   bool isFirstOpen = true;
   bool isReadyToRate = true;
   bool saveStatePlane = false;
-  bool _isLeaving = false;
   // Wins in a row that went on without an interstitial.
   int countInter = 0;
 
@@ -237,9 +257,10 @@ class PlayUI : public Component {
   // The golden aim is on for this level.
   bool tryGoldenAim = false;
   Job _goldenAimShow;
+  Tween _goldenAimMove;
   // Ruby videos left today.
   int _currenWatch = 0;
-  // A roll that the footer's button started has ended.
+  // The dice on show was rolled from the footer.
   bool IsGet10BallClick = false;
 };
 

@@ -1,0 +1,198 @@
+#include "play/popup_preview.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "ads/video_reward.h"
+#include "board/board.h"
+#include "board/brick.h"
+#include "board/fire_point_controller.h"
+#include "board/general_config.h"
+#include "board/map_loaders.h"
+#include "board/read_write.h"
+#include "core/game_master.h"
+#include "core/sound_controller.h"
+#include "engine/random.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/world.h"
+#include "platform/device.h"
+#include "play/play_ui.h"
+
+namespace quindle {
+namespace {
+
+constexpr float kRollSeconds = 3;
+constexpr float kFaceSeconds = 0.3f;
+// Two chains of face changes, this far apart, make the roll uneven.
+constexpr float kSecondChainDelay = 0.5f;
+
+std::optional<Color> FixedColour(int code) {
+  if ((code >= 1 && code <= 6) || code == 11 || (code >= 16 && code <= 19)) {
+    return Color::Bytes(126, 157, 186);
+  }
+  switch (code) {
+    case 32:
+      return Color::Bytes(193, 25, 25);
+    case 33:
+      return Color::Bytes(208, 93, 36);
+    case 34:
+      return Color::Bytes(23, 142, 74);
+    case 36:
+      return Color::Bytes(131, 31, 243);
+    case 37:
+      return Color::Bytes(46, 123, 201);
+    case 38:
+      return Color::White();
+    case 101:
+      return Color::Bytes(0, 0, 1);
+    default:
+      return std::nullopt;
+  }
+}
+
+// The colour that the brick has on the board, at full brightness.
+Color ColourOf(const BaseBrick& brick) {
+  const auto* pair = GeneralConfig::Instance->FindCoupleColor(brick.CoupleColor.Type);
+  const Vec3 hsv = (pair ? *pair : brick.CoupleColor).TargetColor.ToHsv();
+  return Color::FromHsv(hsv.x, hsv.y, 1);
+}
+
+// A triangle's template says which way it points by the sixth character after the first dash.
+float TriangleAngle(std::string_view name) {
+  const std::size_t dash = name.find('-');
+  const char digit = dash != name.npos && dash + 6 < name.size() ? name[dash + 6] : '0';
+  return digit == '1' ? 180 : digit == '2' ? -90 : digit == '3' ? 90 : 0;
+}
+
+}  // namespace
+
+void PopupPreview::OnCreate() {
+  if (Service<Device>().Model().starts_with("iPad")) sizeLayout -= 100;
+}
+
+void PopupPreview::OnShow() {
+  doneImg->SetActive(false);
+  normalImg->SetActive(true);
+  btnWatchAds->interactable = !VideoReward::IsDisableButtonReward || VideoReward::HasRewardVideo();
+  ReadData();
+  scrollRect->SetVerticalPosition(1);
+}
+
+void PopupPreview::OnHide() {
+  if (SoundController::Instance) SoundController::Instance->Play(KeySound::Ten);
+}
+
+void PopupPreview::ReadData() {
+  for (Object* old : previewPanel->Children()) Template::Recycle(*old);
+
+  const GameMaster& hub = *GameMaster::Instance;
+  const bool isNumbered = hub.currentMode == Mode::Normal;
+  const LevelData level = isNumbered                       ? _data->_levels[hub.CurrentLevel()]
+                          : hub.currentMode == Mode::Happy ? GetMapDataXmas::Instance->data
+                                                           : GetMapData::Instance->data;
+  title->SetText(PlayUI::Instance->LevelName());
+  if (level.rowIndex.empty() || level.rowIndex[0].Column.empty()) return;
+
+  const float pitch = sizeLayout / static_cast<float>(level.rowIndex[0].Column.size());
+  const float side = pitch - (isNumbered ? 12 : 2);
+  float y = -pitch / 2;
+  for (const Row& row : level.rowIndex) {
+    float x = (pitch - sizeLayout) / 2;
+    for (const int code : row.Column) {
+      Object& object = cell.Spawn(previewPanel.Get());
+      object.Place(At(Anchor::Top, x, y, side, side));
+      auto& image = object.Require<Image>();
+      image.SetEnabled(code > 0);
+      if (code > 0) PaintCell(image, code);
+      x += pitch;
+    }
+    y -= pitch;
+  }
+
+  Object& content = scrollRect->Content();
+  const float scale = content.Size().x / sizeLayout;
+  previewPanel->SetLocalScale(scale);
+  content.SetSize({content.Size().x, pitch * static_cast<float>(level.rowIndex.size()) * scale});
+}
+
+void PopupPreview::PaintCell(Image& image, int code) const {
+  Object& object = image.object();
+  if (const auto special = block_id.find(code); special != block_id.end()) {
+    image.sprite = special->second;
+    image.color = Color::White();
+    if (code != 78 && code != 79) return;
+    const Vec2 pivot = code == 78 ? Vec2(-2.1f, -1.3f) : Vec2(-0.75f, -0.35f);
+    object.Place(object.GetPlacement().Pivoted(pivot));
+    return object.SetLocalScale(1.6f);
+  }
+
+  const std::vector<Template>& templates = GenFollowData::Instance->_bricks;
+  const Template& kind = templates[std::min(static_cast<std::size_t>(code), templates.size()) - 1];
+  const BaseBrick& brick = *kind.Get<BaseBrick>();
+  const bool isTriangle = brick.TypeEffect == TypeEffect::Triangle;
+  const std::optional<Color> fixed = FixedColour(code);
+  image.color = fixed ? *fixed : ColourOf(brick);
+  image.sprite = isTriangle ? triangle : square;
+  if (isTriangle) object.SetLocalRotation(TriangleAngle(kind.Name()));
+}
+
+void PopupPreview::WatchAdsAddBall() {
+  if (VideoReward::IsDisableButtonReward && !VideoReward::HasRewardVideo()) return;
+  PlayUI::Instance->AfterVideo("WatchAdsAddBall", [this] { RandomDice(); });
+}
+
+// Timed calls, because the preview is hidden during a roll from the footer.
+void PopupPreview::RandomDice() {
+  container->interactable = false;
+  container->SetActive(true);
+  diceCaption->SetText("Rolling...");
+  ShowRandomFace();
+  Invoke(kSecondChainDelay, [this] { ShowRandomFace(); });
+  Invoke(kRollSeconds, [this] { TakeRoll(); });
+}
+
+void PopupPreview::ShowRandomFace() {
+  if (container->interactable) return;
+  dicenumber = Random().Int(1, 7);
+  imgDice->sprite = diceSprites.at(static_cast<std::size_t>(dicenumber - 1));
+  imgDice->object().SetLocalRotation(CosmeticRandom().Float(-25, 25));
+  Invoke(kFaceSeconds, [this] { ShowRandomFace(); });
+}
+
+void PopupPreview::TakeRoll() {
+  container->interactable = true;
+  imgDice->object().SetLocalRotation(0.f);
+  FirePointController& launcher = *FirePointController::Instance;
+  for (int i = 0; i < dicenumber; ++i) launcher.SpawnBall(Vec3(Vec2(launcher.StartPoint()), 0));
+  diceCaption->SetText(
+      fmt::format("+{} {}\nTap to continue", dicenumber, dicenumber == 1 ? "ball" : "balls"));
+  btnWatchAds->interactable = false;
+  numberAdd->SetNumber(dicenumber);
+  doneImg->SetActive(true);
+  normalImg->SetActive(false);
+}
+
+void PopupPreview::CancelRoll() {
+  CancelInvoke();
+  container->SetActive(false);
+}
+
+void FadeTextInLevel1::OnCreate() { txt = object().Require<Text>(); }
+
+void FadeTextInLevel1::OnShow() {
+  tween::Kill(*txt);
+  txt->color.a = 0;
+  if (GameMaster::Instance && GameMaster::Instance->CurrentLevel() == 0) StartRoutine(FadeIn());
+}
+
+Routine FadeTextInLevel1::FadeIn() {
+  co_await EndOfFrame();
+  co_await While([] { return PlayUI::Instance->PreviewIsShow(); });
+  tween::Fade(*txt, 1, 0.5f);
+}
+
+}  // namespace quindle
