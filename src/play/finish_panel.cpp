@@ -4,6 +4,7 @@
 
 #include "ads/video_reward.h"
 #include "board/board.h"
+#include "board/level_data.h"
 #include "board/map_loaders.h"
 #include "core/event_bus.h"
 #include "core/game_controller.h"
@@ -78,7 +79,7 @@ void FinishPanel::ReportGame(bool isWin) {
   } else if (mode == Mode::_100Ball) {
     PostEvent(EventID::OnPlay100Ball);
   } else if (mode == Mode::Normal && isWin && hub.CurrentLevel() == hub.LevelCanPlay()) {
-    PostEvent(EventID::OnTotalBreakBrickInLevel, GenFollowData::Instance->_level.GetTotalBrick());
+    PostEvent(EventID::OnTotalBreakBrickInLevel, GenFollowData::Instance->CurrentLevelData().GetTotalBrick());
     PostEvent(EventID::OnCollectNewStars, keeper.CheckStar() + 1);
     if (keeper.CheckStar() == 2) PostEvent(EventID::OnGetFullStarsInNewLevel);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "core/game_master.h"
 #include "core/sound_controller.h"
 #include "engine/tween.h"
@@ -25,9 +26,12 @@ TypeReward StockOf(int index) { return static_cast<TypeReward>(index + 1); }
 // Present once the slot's item has flown in.
 std::string FlyInKey(std::size_t slot) { return fmt::format("FirstEffect_{}", slot); }
 
-// The hub also refuses an item that would do nothing, and the shop is no help then.
-void ShopIfShort(int price) {
-  if (GameMaster::Instance->Gem() < price) UIManager::Instance->ShowShop();
+// Answers whether the item was used. One that would do nothing now is no reason to open the shop.
+bool UseOrShop(int index, int price, bool isFree) {
+  if (!GenFollowData::Instance->CanTakeItem(index)) return false;
+  if (GameMaster::Instance->UseItem(index, price, isFree)) return true;
+  UIManager::Instance->ShowShop();
+  return false;
 }
 
 }  // namespace
@@ -101,7 +105,7 @@ void ButtonUseItem::SetInfinite(bool isInfinite) {
 
 void ButtonUseItem::UseItem() {
   const int price = IsInfinite || _numberLeft > 0 ? 0 : kPrice;
-  if (!GameMaster::Instance->UseItem(Index, price, IsInfinite)) return ShopIfShort(price);
+  if (!UseOrShop(Index, price, IsInfinite)) return;
   ShowUse();
   const TypeReward item = StockOf(Index);
   SoundController::Instance->Play(item == TypeReward::Item_AddBall ? KeySound::Eight
@@ -169,15 +173,14 @@ void ButtonUseNewItem::ReleasePromise() {
 
 void ButtonUseNewItem::UseItem() {
   if (!toggle->IsOn() || !ActiveInHierarchy()) return;
-  GameMaster& hub = *GameMaster::Instance;
   const int price = _numberLeft > 0 ? 0 : priceFirst;
-  if (!hub.UseItem(Index, price, false)) return ShopIfShort(price);
+  if (!UseOrShop(Index, price, false)) return;
   if (price > 0) {
     SetPrice(price + kPriceStep > kHighestPrice ? kLowestPrice : price + kPriceStep);
     DeviceStore().SetInt(key, priceFirst);
   }
   SoundController::Instance->Play(KeySound::Button);
-  hub.ResetTotalGemNewItems();
+  GameMaster::Instance->ResetTotalGemNewItems();
 }
 
 }  // namespace quindle

@@ -2,7 +2,6 @@
 
 #include "ads/banner_ads.h"
 #include "ads/video_reward.h"
-#include "core/effects.h"
 #include "core/event_bus.h"
 #include "core/game_controller.h"
 #include "core/game_master.h"
@@ -145,7 +144,6 @@ void PlayUI::EnterPlay(bool isFreshStart) {
   }
   SetCameraView(false);
   _stars0->sprite = StarsOfMode().open;
-  if (auto* effect = _stars0->object().Get<StarAppearlEffect>()) effect->starFull = _stars0->sprite;
   CheckGoldenAimButton();
   if (mode == Mode::Rescue) popupUnlockInteresttrip->SetActive(false);
 }

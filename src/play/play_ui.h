@@ -65,6 +65,8 @@ class PlayUI : public Component {
   // --- The header ---
 
   Handle<Object> _rescueMode, _normalMode, _normalBarMode, _classicMode;
+  // Stands in place of the score bar in 100 balls.
+  Handle<Object> _oneShotMode;
   Handle<Button> btnPause;
   Handle<Object> _btn2D, _btn3D;
   // The score at once, and counting up.

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 #include <set>
 
 #include "ads/event_controller.h"
@@ -89,15 +88,15 @@ void PlayUI::RemoveThreeRow(bool isUseVideo) {
   TurnPlane(true);
 
   GenFollowData& board = *GenFollowData::Instance;
-  const auto bricks = board.AllBricks();
+  const std::vector<BaseBrick*> bricks = board.AllBricks();
   std::set<int> rows;
-  for (const auto& brick : bricks) {
-    if (brick->CalculateScore) rows.insert(brick->Row);
+  for (BaseBrick* brick : bricks) {
+    if (brick->CalculateScore && brick->IsStanding()) rows.insert(brick->Row);
   }
   while (rows.size() > kRevivedRows) rows.erase(std::prev(rows.end()));
   for (const int row : rows) {
-    for (const auto& brick : bricks) {
-      if (brick->Row == row) brick->TakeHit(std::numeric_limits<int>::max(), true, true, nullptr);
+    for (BaseBrick* brick : bricks) {
+      if (brick->Row == row) brick->TakeHit(kLethalHit, true, true);
     }
   }
   board.CheckFinish({}, true);
@@ -109,7 +108,8 @@ void PlayUI::RemoveThreeRow(bool isUseVideo) {
 
 void PlayUI::FunctionUndo() {
   GameMaster& hub = *GameMaster::Instance;
-  if (!GenFollowData::Instance->IsCanUndo()) return;
+  const GenFollowData& board = *GenFollowData::Instance;
+  if (!board.IsCanUndo() || board.IsGameOver()) return;
   if (hub.currentMode != Mode::Gravity) {
     if (!hub.UseRuby(rubyForUndo)) return;
     hub.UndoFunction();

@@ -30,6 +30,11 @@ float ShareOf(int score, int full) {
   return Clamp01(static_cast<float>(score) / static_cast<float>(full));
 }
 
+void CloseStar(Image& star, Sprite closed) {
+  star.object().Require<StarAppearlEffect>().Cancel();
+  star.sprite = closed;
+}
+
 }  // namespace
 
 std::string PlayUI::LevelName() {
@@ -59,6 +64,7 @@ void PlayUI::ShowModeGroups() {
   _classicMode->SetActive(mode == Mode::Classic);
   _normalMode->SetActive(mode == Mode::_100Ball || HasPreview(mode));
   _normalBarMode->SetActive(HasPreview(mode));
+  _oneShotMode->SetActive(mode == Mode::_100Ball);
   if (mode == Mode::Rescue) _normal->SetActive(false);
 }
 
@@ -82,7 +88,7 @@ void PlayUI::SetScoreStar(int score, int score2) {
   _scoreBar->object().SetLocalScale({0, 1, 1});
   _scoreBar->color = GameMaster::Instance->currentMode == Mode::Normal ? kNormalBar : kMapBar;
   _scoreStars = {score, score2};
-  for (const Handle<Image>& star : _stars) star->sprite = StarsOfMode().closed;
+  for (const Handle<Image>& star : _stars) CloseStar(*star, StarsOfMode().closed);
 
   // The middle mark stands where the bar will reach it, but clear of the other two.
   Object& mark = _stars[0]->object();
@@ -98,16 +104,15 @@ void PlayUI::ChangeScore(int score) {
   for (std::size_t i = 0; i < _stars.size(); ++i) {
     Image& star = *_stars[i];
     if (score < _scoreStars[i]) {
-      star.sprite = sprites.closed;
+      CloseStar(star, sprites.closed);
       continue;
     }
     ++countCurrentLevelStar;
     if (star.sprite != sprites.closed) continue;
     star.sprite = sprites.open;
-    if (auto* effect = star.object().Get<StarAppearlEffect>()) {
-      effect->starFull = sprites.open;
-      effect->StarEffect();
-    }
+    auto& effect = star.object().Require<StarAppearlEffect>();
+    effect.starFull = sprites.open;
+    effect.StarEffect();
   }
 
   _scoreRun.Kill();

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "ads/video_reward.h"
@@ -57,15 +56,23 @@ std::optional<Color> FixedColour(int code) {
 // The colour that the brick has on the board, at full brightness.
 Color ColourOf(const BaseBrick& brick) {
   const auto* pair = GeneralConfig::Instance->FindCoupleColor(brick.CoupleColor.Type);
-  const Vec3 hsv = (pair ? *pair : brick.CoupleColor).TargetColor.ToHsv();
+  const Vec3 hsv = (pair ? *pair : brick.CoupleColor).ColorTo.ToHsv();
   return Color::FromHsv(hsv.x, hsv.y, 1);
 }
 
-// A triangle's template says which way it points by the sixth character after the first dash.
-float TriangleAngle(std::string_view name) {
-  const std::size_t dash = name.find('-');
-  const char digit = dash != name.npos && dash + 6 < name.size() ? name[dash + 6] : '0';
-  return digit == '1' ? 180 : digit == '2' ? -90 : digit == '3' ? 90 : 0;
+void PaintCell(Image& image, int code) {
+  const BaseBrick& brick = *GenFollowData::Instance->TemplateOf(code).Get<BaseBrick>();
+  image.sprite = brick.picture;
+  // Special bricks have colours of their own.
+  const bool takesTint = !brick.picture || brick.picture.Data().isShaded;
+  image.color = takesTint ? FixedColour(code).value_or(ColourOf(brick)) : Color::White();
+
+  // The big bombs are drawn over several cells.
+  if (code == 78 || code == 79) {
+    Object& cell = image.object();
+    cell.Place(cell.GetPlacement().Pivoted(code == 78 ? Vec2(-2.1f, -1.3f) : Vec2(-0.75f, -0.35f)));
+    cell.SetLocalScale(1.6f);
+  }
 }
 
 }  // namespace
@@ -119,27 +126,6 @@ void PopupPreview::ReadData() {
   content.SetSize({content.Size().x, pitch * static_cast<float>(level.rowIndex.size()) * scale});
 }
 
-void PopupPreview::PaintCell(Image& image, int code) const {
-  Object& object = image.object();
-  if (const auto special = block_id.find(code); special != block_id.end()) {
-    image.sprite = special->second;
-    image.color = Color::White();
-    if (code != 78 && code != 79) return;
-    const Vec2 pivot = code == 78 ? Vec2(-2.1f, -1.3f) : Vec2(-0.75f, -0.35f);
-    object.Place(object.GetPlacement().Pivoted(pivot));
-    return object.SetLocalScale(1.6f);
-  }
-
-  const std::vector<Template>& templates = GenFollowData::Instance->_bricks;
-  const Template& kind = templates[std::min(static_cast<std::size_t>(code), templates.size()) - 1];
-  const BaseBrick& brick = *kind.Get<BaseBrick>();
-  const bool isTriangle = brick.TypeEffect == TypeEffect::Triangle;
-  const std::optional<Color> fixed = FixedColour(code);
-  image.color = fixed ? *fixed : ColourOf(brick);
-  image.sprite = isTriangle ? triangle : square;
-  if (isTriangle) object.SetLocalRotation(TriangleAngle(kind.Name()));
-}
-
 void PopupPreview::WatchAdsAddBall() {
   if (VideoReward::IsDisableButtonReward && !VideoReward::HasRewardVideo()) return;
   PlayUI::Instance->AfterVideo("WatchAdsAddBall", [this] { RandomDice(); });
@@ -167,7 +153,7 @@ void PopupPreview::TakeRoll() {
   container->interactable = true;
   imgDice->object().SetLocalRotation(0.f);
   FirePointController& launcher = *FirePointController::Instance;
-  for (int i = 0; i < dicenumber; ++i) launcher.SpawnBall(Vec3(Vec2(launcher.StartPoint()), 0));
+  for (int i = 0; i < dicenumber; ++i) launcher.SpawnBall(launcher.StartPoint());
   diceCaption->SetText(
       fmt::format("+{} {}\nTap to continue", dicenumber, dicenumber == 1 ? "ball" : "balls"));
   btnWatchAds->interactable = false;

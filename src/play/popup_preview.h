@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 
 #include "core/game.h"
 #include "engine/render/sprite.h"
@@ -10,7 +9,6 @@
 
 namespace quindle {
 
-class LevelData;
 class ReadWrite;
 
 // The preview carries this tag in place of a popup's, so the back key leaves it alone.
@@ -25,10 +23,6 @@ class PopupPreview : public Component {
   // An object with an Image.
   Template cell;
   Handle<ReadWrite> _data;
-  // The triangle has its right angle at the bottom left.
-  Sprite square, triangle;
-  // The pictures of the special bricks, by code.
-  std::map<int, Sprite> block_id;
   // The width of one row of cells.
   float sizeLayout = 1166;
 
@@ -53,7 +47,6 @@ class PopupPreview : public Component {
   void OnHide() override;
 
  private:
-  void PaintCell(Image& image, int code) const;
   void ShowRandomFace();
   void TakeRoll();
 
