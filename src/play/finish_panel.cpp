@@ -79,7 +79,8 @@ void FinishPanel::ReportGame(bool isWin) {
   } else if (mode == Mode::_100Ball) {
     PostEvent(EventID::OnPlay100Ball);
   } else if (mode == Mode::Normal && isWin && hub.CurrentLevel() == hub.LevelCanPlay()) {
-    PostEvent(EventID::OnTotalBreakBrickInLevel, GenFollowData::Instance->CurrentLevelData().GetTotalBrick());
+    PostEvent(EventID::OnTotalBreakBrickInLevel,
+              GenFollowData::Instance->CurrentLevelData().GetTotalBrick());
     PostEvent(EventID::OnCollectNewStars, keeper.CheckStar() + 1);
     if (keeper.CheckStar() == 2) PostEvent(EventID::OnGetFullStarsInNewLevel);
   }

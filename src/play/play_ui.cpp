@@ -85,13 +85,10 @@ void PlayUI::OnUpdate() {
   if (!Input::BackPressed() || AnyWithTag(kPopupTag) || PreviewIsShow()) return;
   Input::ConsumeBack();
   switch (_currentState) {
-    case StatePlayPanel::Play:
-      return ChangeState(StatePlayPanel::Pause);
-    case StatePlayPanel::Pause:
-      return ChangeState(StatePlayPanel::Play);
+    case StatePlayPanel::Play: return ChangeState(StatePlayPanel::Pause);
+    case StatePlayPanel::Pause: return ChangeState(StatePlayPanel::Play);
     case StatePlayPanel::Win:
-    case StatePlayPanel::Lose:
-      return GoToHome();
+    case StatePlayPanel::Lose: return GoToHome();
   }
 }
 
@@ -116,14 +113,10 @@ void PlayUI::ChangeState(StatePlayPanel newState) {
   const StatePlayPanel oldState = std::exchange(_currentState, newState);
   Time::SetScale(1);
   switch (newState) {
-    case StatePlayPanel::Play:
-      return EnterPlay(oldState != StatePlayPanel::Pause);
-    case StatePlayPanel::Pause:
-      return EnterPause();
-    case StatePlayPanel::Win:
-      return EnterWin();
-    case StatePlayPanel::Lose:
-      return EnterLose();
+    case StatePlayPanel::Play: return EnterPlay(oldState != StatePlayPanel::Pause);
+    case StatePlayPanel::Pause: return EnterPause();
+    case StatePlayPanel::Win: return EnterWin();
+    case StatePlayPanel::Lose: return EnterLose();
   }
 }
 

@@ -40,19 +40,14 @@ void CloseStar(Image& star, Sprite closed) {
 std::string PlayUI::LevelName() {
   const GameMaster& hub = *GameMaster::Instance;
   switch (hub.currentMode) {
-    case Mode::Normal:
-      return fmt::format("Level {}", hub.CurrentLevel() + 1);
-    case Mode::NewMaps:
-      return fmt::format("Trip {}", GetMapData::Instance->CurrentLevelRed());
-    case Mode::Happy:
-      return fmt::format("Xmas {}", GetMapDataXmas::Instance->CurrentLevelXmas());
+    case Mode::Normal: return fmt::format("Level {}", hub.CurrentLevel() + 1);
+    case Mode::NewMaps: return fmt::format("Trip {}", GetMapData::Instance->CurrentLevelRed());
+    case Mode::Happy: return fmt::format("Xmas {}", GetMapDataXmas::Instance->CurrentLevelXmas());
     case Mode::Rescue:
       return fmt::format("Rescue {}", RescueMapController::Instance->levelSelected + 1);
-    case Mode::_100Ball:
-      return "100 Balls";
+    case Mode::_100Ball: return "100 Balls";
     case Mode::Classic:
-    case Mode::Gravity:
-      break;
+    case Mode::Gravity: break;
   }
   return std::string(NameOf(hub.currentMode));
 }

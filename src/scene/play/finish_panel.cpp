@@ -32,7 +32,8 @@ Title ModeTitle(FinishPanel& panel, std::string name, std::string words, Color c
 }
 
 Text& PlateWords(Object& plate) {
-  return Label(plate, "Status", "", At(-200, 0, 340, 180), kHeading.Sized(68).Aligned(Align::Right));
+  return Label(plate, "Status", "", At(-200, 0, 340, 180),
+               kHeading.Sized(68).Aligned(Align::Right));
 }
 
 Text& PlateNumber(Object& plate, const TextStyle& style) {
@@ -58,7 +59,7 @@ class StarLanding : public Component {
 // The middle one is larger and higher. `earned` may be empty.
 FinishPanel::StarRow StarArc(Object& group, Sprite earned) {
   FinishPanel::StarRow row;
-  for (float side = -1; Handle<Image>& star : row) {
+  for (float side = -1; Handle<Image> & star : row) {
     const float size = side == 0 ? 290 : 230;
     star = Picture(group, "Socket", {}, At(side * 275, side == 0 ? 20 : -30, size, size));
     star->object().SetLocalRotation(-side * 12);

@@ -139,8 +139,8 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
 }
 
 void BuildHints(PlayUI& ui) {
-  Text& hint = Label(*ui._mainPanel, "FirstLevelHint", "Drag to aim, release to shoot",
-                     At(0, -250, 980, 90), kStrong.Sized(58));
+  Text& hint = Label(*ui._mainPanel, "FirstLevelHint", "Break all the bricks to win!",
+                     At(0, -110, 980, 90), kStrong.Sized(54));
   hint.object().Add<FadeTextInLevel1>();
 
   ui._txtGoldenAimFree = Label(*ui._mainPanel, "GoldenAimFree", "Golden aim is free up to level 5!",

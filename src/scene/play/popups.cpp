@@ -75,8 +75,8 @@ void BuildRevivePopup(PlayUI& ui) {
   ArtPicture(sheet, "revive", At(0, 255, 640, 380));
   Label(sheet, "Words", "Clear the three nearest rows of bricks and play on.", At(0, -20, 800, 140),
         kBody.Sized(52));
-  ui._textWatchAdsToRevive =
-      Label(sheet, "WatchToRevive", "Watch a video to revive", At(0, -130, 800, 56), kNote.Sized(42));
+  ui._textWatchAdsToRevive = Label(sheet, "WatchToRevive", "Watch a video to revive",
+                                   At(0, -130, 800, 56), kNote.Sized(42));
 
   Button& revive = BlankButton(sheet, "Revive", At(0, -265, 700, 180), kGreen);
   revive.onClick.Add(&ui, &PlayUI::Revive);

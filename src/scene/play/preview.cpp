@@ -26,7 +26,8 @@ void BoosterName(Object& tile, std::string name, const TextStyle& style) {
 void BuildLevelPicture(Object& sheet, PopupPreview& preview) {
   Object& well = Well(sheet, "Level", At(Anchor::Top, 0, -575, 922, 922), kNight);
   preview.scrollRect = ScrollView::Create(well, "Scroll", Fill(26));
-  preview.previewPanel = preview.scrollRect->Content().AddChild("Cells", At(Anchor::Top, 0, 0, 0, 0));
+  preview.previewPanel =
+      preview.scrollRect->Content().AddChild("Cells", At(Anchor::Top, 0, 0, 0, 0));
   preview.cell = Template("test", [](Object& cell) { cell.Add<Image>().takesPointer = false; });
 }
 
