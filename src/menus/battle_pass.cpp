@@ -60,6 +60,7 @@ void BattlePassRow::SetData(int freeRuby, int premiumRuby, int starUnlock, bool 
 
   overlayFree->SetActive(isClaimFree);
   lockIconFree->SetActive(!isClaimFree && !IsReached(starUnlock));
+  readyFree->SetActive(!isClaimFree && IsReached(starUnlock));
   overlayPremium->SetActive(isClaimPremium);
   lockIconPremium->SetActive(!isClaimPremium && !(OwnsPremium() && IsReached(starUnlock)));
   glow->SetActive(!isClaimPremium);
@@ -70,6 +71,7 @@ void BattlePassRow::SetData(int freeRuby, int premiumRuby, int starUnlock, bool 
 void BattlePassRow::ClaimFree() {
   overlayFree->SetActive(true);
   lockIconFree->SetActive(false);
+  readyFree->SetActive(false);
 }
 
 void BattlePassRow::ClaimPremium() {
@@ -78,12 +80,12 @@ void BattlePassRow::ClaimPremium() {
 }
 
 void BattlePassConfig::OnCreate() {
-  LoadData();
-  isAwake = true;
+  if (!isAwake) LoadData();
 }
 
 void BattlePassConfig::LoadData() {
   ReadClaims(DeviceStore().GetString(BPKey), BattlePass);
+  isAwake = true;
   FillViews();
 }
 

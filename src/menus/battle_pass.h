@@ -27,7 +27,7 @@ class BattlePassRow : public Component {
 
   Handle<Text> numberFree, numberPremium, numberStar;
   // An overlay marks its reward as claimed.
-  Handle<Object> overlayFree, lockIconFree;
+  Handle<Object> overlayFree, lockIconFree, readyFree;
   Handle<Object> overlayPremium, lockIconPremium, glow, lockObj;
 
   void SetData(int freeRuby, int premiumRuby, int starUnlock, bool isClaimFree,

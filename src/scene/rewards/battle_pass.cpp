@@ -51,6 +51,9 @@ BattlePassRow& Row(Object& content, int index) {
   row.numberFree = free.amount;
   row.overlayFree = free.claimed;
   row.lockIconFree = free.lock;
+  row.readyFree = free.card.AddChild("Ready", Fill(-2));
+  row.readyFree->Add<Image>(Sprite("ui/outline"), kGreen);
+  Badge(*row.readyFree, "Badge");
 
   const RewardCell premium = Cell(object, "Premium", At(Anchor::Right, -128, 0, 256, 130), kGold);
   row.numberPremium = premium.amount;
@@ -104,7 +107,7 @@ void Standing(Object& sheet, BattlePassPopup& popup, const BattlePassConfig& pas
 }  // namespace
 
 void BuildBattlePass(Stage& stage) {
-  const PopupParts popup = Popup(stage.menuRoot, "BattlePass", "Battle Pass", {900, 1660}, kOrange);
+  const PopupParts popup = Popup(stage.menuRoot, "BattlePass", "Battle Pass", {900, 1730}, kOrange);
   auto& pass = popup.root.Add<BattlePassConfig>();
   auto& shown = popup.root.Add<BattlePassPopup>();
   pass.BattlePass = BattlePassRowData::ReadLadder(Table::Load("tables/battle_pass.json")["rows"]);

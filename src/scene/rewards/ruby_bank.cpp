@@ -115,36 +115,36 @@ void RateTable(Object& sheet, float top) {
     const char* levels;
     int firstIndex;
   };
-  const auto column = [](int stars) { return static_cast<float>(stars) * 190 - 250; };
+  const auto column = [](int stars) { return static_cast<float>(stars) * 186 - 222; };
   for (int stars = 1; stars <= 3; ++stars) {
     for (int i = 0; i < stars; ++i) {
       Icon(sheet, "star", column(stars) + static_cast<float>(2 * i + 1 - stars) * 24, top, 62);
     }
   }
-  float y = top - 110;
+  float y = top - 120;
   for (const Band& band : {Band{"Levels 1-41", 0}, {"Levels 42-201", 41}, {"Levels 202+", 201}}) {
-    Object& row = Card(sheet, "Band", At(0, y, 880, 120));
+    Object& row = Card(sheet, "Band", At(0, y, 880, 136));
     Label(row, "Levels", band.levels, At(-280, 4, 270, 70), kBody.Sized(40).Aligned(Align::Left));
     for (int stars = 1; stars <= 3; ++stars) {
       Icon(row, "ruby", column(stars) - 50, 4, 52);
       Label(row, "Rubies", std::to_string(PigBank::CalRubies(band.firstIndex, stars)),
             At(column(stars) + 34, 4, 104, 70), kHeading.Sized(46).Aligned(Align::Left));
     }
-    y -= 134;
+    y -= 154;
   }
 }
 
 void BuildExplanation(Stage& stage, PigBank& bank) {
-  const PopupParts popup = Popup(stage.menuRoot, "BankHelp", "How it works", {960, 1240}, kSky);
+  const PopupParts popup = Popup(stage.menuRoot, "BankHelp", "How it works", {960, 1400}, kSky);
   bank._howItWork = popup.animation;
   Label(popup.sheet, "Filling",
         "Win a level for the first time and rubies drop into the bank. More stars, more rubies!",
-        At(0, 400, 860, 190), kBody.Sized(46));
-  RateTable(popup.sheet, 240);
+        At(0, 460, 860, 190), kBody.Sized(46));
+  RateTable(popup.sheet, 280);
   Label(popup.sheet, "Collecting",
         fmt::format("At {} rubies it is full. Collect them to make room for more.", bank.maxRubies),
-        At(0, -295, 860, 140), kBody.Sized(46));
-  TextButton(popup.sheet, "CloseHowItWork", "Got it", At(Anchor::Bottom, 0, 135, 420, 150))
+        At(0, -335, 860, 140), kBody.Sized(46));
+  TextButton(popup.sheet, "CloseHowItWork", "Got it", At(Anchor::Bottom, 0, 160, 420, 160))
       .onClick.Add(&bank, [&bank] { bank.HowItWork(false); });
 }
 
