@@ -51,8 +51,8 @@ TEST_F(DailyMissionTest, AMissionIsCountedInPlayClaimedOnceAndGoneTomorrow) {
   EXPECT_EQ(Hub().Gem(), 70);
   EXPECT_FALSE(DailyMission::Instance->items[0]->btnGetReward->interactable);
   EXPECT_TRUE(Stored().starts_with(R"([{"info":"Stars","currentProcess":5,)"
-                                            R"("totalProcess":5,"valueReward":70,"idEvent":11,)"
-                                            R"("isGet":true},)"));
+                                   R"("totalProcess":5,"valueReward":70,"idEvent":11,)"
+                                   R"("isGet":true},)"));
 
   game->MoveClock(24 * 3600);
   Start();

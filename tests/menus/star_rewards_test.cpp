@@ -65,7 +65,7 @@ TEST_F(StarBarTest, EachMarkPaysOnceAndTheIconsShowWhatIsAhead) {
   BarGetScore& bar = *BarGetScore::Instance;
   using enum TypeReward;
   bar.listRewards = {{{1, Gem}, {2, Gem}, {4, Gem}}, {{8, Gem}, {16, bCoin}, {32, Gem}}};
-  const std::pair<int, int> starsAndRubies[] = {{14, 0}, {15, 1}, {15, 1}, {22, 1},  {23, 3},
+  const std::pair<int, int> starsAndRubies[] = {{14, 0}, {15, 1}, {15, 1},  {22, 1},  {23, 3},
                                                 {30, 7}, {31, 7}, {54, 15}, {60, 47}, {60, 47}};
   for (const auto& [stars, rubies] : starsAndRubies) {
     Hub().GetData().Stars.assign(stars, 1);

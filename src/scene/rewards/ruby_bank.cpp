@@ -12,7 +12,9 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kBarSize{760, 84};
+constexpr Vec2 kBarSize{640, 84};
+// Off centre, to leave room for the cap at its end.
+constexpr float kBarX = -50;
 
 // Answers the pig's holder, which may be punched and shaken while the pig breathes inside it.
 Object& Pig(Object& sheet, float y, float width) {
@@ -29,7 +31,7 @@ struct Gauge {
 };
 
 Gauge RubyGauge(Object& sheet, float y) {
-  const Placement place = At(0, y, kBarSize.x, kBarSize.y).Pivoted(Anchor::Left);
+  const Placement place = At(kBarX, y, kBarSize.x, kBarSize.y).Pivoted(Anchor::Left);
   Object& fill = ProgressBar(sheet, "Gauge", place, kCoral, kDeep).object();
   Object& frame = *fill.Parent();
   Icon(frame, "ruby", 10 - kBarSize.x / 2, 0, 116);
@@ -39,7 +41,7 @@ Gauge RubyGauge(Object& sheet, float y) {
 // Caps the end of a gauge.
 Text& CapMarker(Object& sheet, float x, float y, std::string cap) {
   Object& marker = sheet.AddChild("Cap", At(x, y, 0, 0));
-  Object& tag = Pill(marker, "Tag", At(-40, 0, 170, 76), kGold);
+  Object& tag = Pill(marker, "Tag", At(62, 0, 170, 92), kGold);
   return Label(tag, "Label", std::move(cap), Fill(), StrongOn(kGold, 46));
 }
 
@@ -65,7 +67,7 @@ void BuildWinPanel(Stage& stage, PigBank& bank) {
   const Gauge gauge = RubyGauge(popup.sheet, -425);
   bank.winBar = gauge.fill;
   bank._txtRubyTotalAdd = gauge.total;
-  CapMarker(popup.sheet, kBarSize.x / 2, -425, std::to_string(bank.maxRubies));
+  CapMarker(popup.sheet, kBarX + kBarSize.x / 2, -425, std::to_string(bank.maxRubies));
   Label(popup.sheet, "Hint", "Tap anywhere to continue", At(0, -555, 800, 64), kNote.Sized(44));
 
   // It follows every new win, so a tap anywhere sends it away.
