@@ -29,7 +29,7 @@ void NumberCount::Start(Text& label, int number) {
 void NumberCount::OnUpdate() {
   constexpr double kSeconds = 0.5;
   const double left = 1 - (Time::Now() - _startedAt) / kSeconds;
-  if (left <= 0) {
+  if (left <= 0 || _from == _to) {
     _label->SetNumber(_to);
     return SetEnabled(false);
   }

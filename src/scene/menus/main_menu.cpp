@@ -75,7 +75,8 @@ void BuildBonus(Stage& stage, Object& row, int place, MainPanel& panel) {
   Icon(video, "video", 0, 0, 44);
   bonus.onClick.Add(&panel, &MainPanel::WatchVideoBonus);
   panel._btnBonus = bonus;
-  panel._textBonus = Label(row, "BonusTime", "", At(EntryAnchor(place), 0, 26, 160, 70), kStrong);
+  panel._textBonus =
+      Label(row, "BonusTime", "", At(EntryAnchor(place), 0, 26, 160, 70), kStrong.Colored(kGold));
 }
 
 void BuildHeader(Stage& stage, MainPanel& panel) {
@@ -87,8 +88,8 @@ void BuildHeader(Stage& stage, MainPanel& panel) {
   Object& row = header.AddChild("Rewards", TopBand(200, 380));
   menu.checkIn = Entry(row, 0, "OpenCheckIn", "check_in", "Check-in");
   menu.missions = Entry(row, 1, "OpenMissions", "missions", "Missions");
-  menu.battlePass = Entry(row, 2, "OpenBattlePass", "battle_pass", "Battle Pass");
-  menu.rubyBank = Entry(row, 3, "OpenRubyBank", "ruby_bank", "Ruby Bank");
+  menu.battlePass = Entry(row, 2, "OpenBattlePass", "battle_pass", "Pass");
+  menu.rubyBank = Entry(row, 3, "OpenRubyBank", "ruby_bank", "Bank");
   BuildBonus(stage, row, 4, panel);
   menu.shop = Entry(row, 5, "OpenShop", "shop", "Shop");
   menu.starBarSlot = header.AddChild("StarBarSlot", At(Anchor::Bottom, 0, 97, 1160, 150));

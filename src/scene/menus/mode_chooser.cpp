@@ -46,7 +46,7 @@ void BuildModeChooser(Stage& stage, Button& entry) {
                                   "100 Balls", "One shot, a hundred balls. Make it count!"});
   chooser.scoreGravity = AddCard(popup.sheet, -470, chooser,
                                  {"ModeGravity", &ModePopup::ModeGravity, "mode_gravity", "Gravity",
-                                  "Drop bouncing balls on the bricks that rise from below."});
+                                  "Balls fall and bounce. The bricks rise from below!"});
 }
 
 }  // namespace quindle
