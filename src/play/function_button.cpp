@@ -47,7 +47,10 @@ void FunctionButton::CheckButtons() {
     const bool isUnlocked = hub.IsVip() || hub.IsPack() || reached >= levels[slot];
     btnFunction[slot]->SetActive(isUnlocked);
     Locks[slot]->SetActive(!isUnlocked);
-    btnFunction[slot]->GetInParent<Button>()->interactable = isUnlocked;
+    Button& button = *btnFunction[slot]->GetInParent<Button>();
+    button.interactable = isUnlocked;
+    // The lock has a look of its own.
+    button.showsDisabled = isUnlocked;
   }
 }
 

@@ -30,10 +30,15 @@ class PlayTest : public GameTest {
     return record;
   }
 
-  // Starts the game and opens the preview of the level with that index, by default the newest.
-  void OpenLevel(const PlayerData& record, std::optional<int> level = {}) {
+  // Takes back the rubies that the record's stars earn at start-up.
+  void StartOnline(const PlayerData& record) {
     StartAtMenu(record);
     Wait(0.3);
+    Hub().ChangeDataItem(TypeReward::Gem, record.Gem - Hub().Gem());
+  }
+  // Starts the game and opens the preview of the level with that index, by default the newest.
+  void OpenLevel(const PlayerData& record, std::optional<int> level = {}) {
+    StartOnline(record);
     ASSERT_TRUE(Hub().PlayGame(level.value_or(record.GetLevel())));
     Wait(0.1);
   }
@@ -42,8 +47,7 @@ class PlayTest : public GameTest {
     Wait(0.5);
   }
   void StartMode(Mode mode, const PlayerData& record = {}) {
-    StartAtMenu(record);
-    Wait(0.3);
+    StartOnline(record);
     Hub().PlayGame(mode);
     Wait(1.5);
   }

@@ -35,10 +35,10 @@ void BuildItem(Object& row, PlayUI& ui, std::size_t slot) {
   Button& button = BlankButton(row, kNames[slot], TilePlace(4 - index), kViolet);
   Object& tile = button.object();
 
-  Object& lock = tile.AddChild("Lock", Fill());
+  Object& lock = Panel(tile, "Lock", Fill(), kNight.WithAlpha(0.62f));
   lock.SetAsFirstSibling();
-  Picture(lock, "Item", picture, TileIcon()).color.a = 0.35f;
-  Icon(lock, "lock", 0, 20, 76);
+  Picture(lock, "Item", picture, TileIcon()).color.a = 0.45f;
+  Icon(lock, "lock", 44, 44, 62);
   TagText(Tag(lock, "Tag"), "Level", "Lv " + std::to_string(gate.levels[slot]));
 
   Object& open = tile.AddChild("Item", Fill());
@@ -114,7 +114,9 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
   BuildGoldenAim(aiming, ui);
 
   Slider& slider = MakeSlider(footer, "ChangeSlide", At(0, kToolRow, 630, 104));
-  slider.object().Find("Groove")->Require<Image>().color = kDeep;
+  Object& groove = *slider.object().Find("Groove");
+  groove.Require<Image>().color = kViolet;
+  Pill(groove, "Inside", Fill(5), kNight);
   Icon(*slider.knob, "arrow_left", -19, 3, 42);
   Icon(*slider.knob, "arrow_right", 19, 3, 42);
   ui._aimSlider = slider;
@@ -140,11 +142,11 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
 
 void BuildHints(PlayUI& ui) {
   Text& hint = Label(*ui._mainPanel, "FirstLevelHint", "Break all the bricks to win!",
-                     At(0, -110, 980, 90), kStrong.Sized(54));
+                     At(0, 590, 980, 90), kStrong.Sized(54));
   hint.object().Add<FadeTextInLevel1>();
 
   ui._txtGoldenAimFree = Label(*ui._mainPanel, "GoldenAimFree", "Golden aim is free up to level 5!",
-                               At(0, -360, 980, 80), kStrong.Sized(50).Colored(kGold));
+                               At(0, -120, 980, 80), kStrong.Sized(50).Colored(kGold));
   ui._txtGoldenAimFree->SetActive(false);
 
   ui._iconGoldenAimCenter = ArtPicture(*ui._mainPanel, "golden_aim", At(0, 0, 380, 380)).object();

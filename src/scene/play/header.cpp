@@ -20,7 +20,9 @@ Object& Header(Object& panel) {
 }
 
 Object& ScoreBoard(Object& header) {
-  return Card(header, "ScoreBoard", At(0, -2, 600, 248), kDeep);
+  Object& board = Panel(header, "ScoreBoard", At(0, 4, 600, 236), kViolet);
+  Panel(board, "Inside", Fill(5), kDeep).Require<Image>().borderScale = 0.88f;
+  return board;
 }
 
 Button& PauseButton(Object& header, PlayUI& ui, float x, float width) {
@@ -39,7 +41,8 @@ Object& ViewButton(Object& header, PlayUI& ui, std::string_view art, std::string
 }
 
 Text& NamePlate(Object& header, std::string name) {
-  Object& plate = Pill(header, "NamePlate", At(-kSide, kLowerRow, 274, 88), kDeep);
+  Object& plate = Pill(header, "NamePlate", At(-kSide, kLowerRow, 274, 88), kViolet);
+  Pill(plate, "Inside", Fill(4), kNight);
   return Label(plate, "Name", std::move(name), Fill(22, 0, 22, 0), kStrong.Sized(46));
 }
 
@@ -48,7 +51,7 @@ void Rubies(Object& header) {
 }
 
 Text& BigScore(Object& parent, std::string name) {
-  return Label(parent, std::move(name), "0", At(0, 52, 540, 120), kTitle.Sized(92));
+  return Label(parent, std::move(name), "0", At(0, 46, 540, 120), kTitle.Sized(92));
 }
 
 Text& BestScore(Object& parent) {
