@@ -96,7 +96,10 @@ void PlayUI::RemoveThreeRow(bool isUseVideo) {
   while (rows.size() > kRevivedRows) rows.erase(std::prev(rows.end()));
   for (const int row : rows) {
     for (BaseBrick* brick : bricks) {
-      if (brick->Row == row) brick->TakeHit(kLethalHit, true, true);
+      if (brick->Row != row) continue;
+      brick->TakeHit(kLethalHit, true, true);
+      // Bursts and laser bombs shrug off an effect's hit, and would lose the game again.
+      if (brick->CalculateScore && brick->IsStanding()) brick->UpdatePoint(0);
     }
   }
   board.CheckFinish({}, true);

@@ -65,6 +65,18 @@ TEST_F(HelpsTest, AReviveClearsTheLineInTheEndlessModesAndARefusalRecordsTheScor
   }
 }
 
+TEST_F(HelpsTest, AReviveAlsoTakesBricksThatIgnoreEffectsAndMayWinTheLevel) {
+  OpenLevel(Player(6, 0));
+  Begin();
+  BuildTower(3, BrickCode::kLaserBomb);
+  Lose();
+  Tap("Revive");
+  WatchVideo(*game);
+  Wait(2);
+  EXPECT_EQ(State(), StatePlayPanel::Win);
+  EXPECT_EQ(Saved().GetLevel(), 7);
+}
+
 TEST_F(HelpsTest, UndoCostsTwoHundredAndTheBoardDoesNotStep) {
   OpenLevel(Player(6, 399));
   Begin();

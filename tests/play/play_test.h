@@ -53,12 +53,12 @@ class PlayTest : public GameTest {
   }
 
   // Replaces the board by one column of bricks against the left wall, where no shot goes.
-  void BuildTower(int height, int number = 500) {
+  void BuildTower(int height, int code = BrickCode::kSquare) {
     LevelData level;
     level.StartBall = 3;
     level.rowIndex.assign(height, Row{std::vector(LevelData::kColumns, 0)});
-    for (Row& row : level.rowIndex) row.Column[0] = BrickCode::kSquare;
-    level.rowValue.assign(height, Row{std::vector(LevelData::kColumns, number)});
+    for (Row& row : level.rowIndex) row.Column[0] = code;
+    level.rowValue.assign(height, Row{std::vector(LevelData::kColumns, 500)});
     Board().LoadLevelData(level);
     Wait(0.6);
   }
@@ -84,7 +84,7 @@ class PlayTest : public GameTest {
   // Breaks every brick as it comes in.
   void Win() {
     const auto breakAll = [] {
-      for (BaseBrick* brick : Board().AllBricks()) brick->TakeHit(kLethalHit, true, true);
+      for (BaseBrick* brick : Board().AllBricks()) brick->TakeHit(kLethalHit, false, true);
       return State() == StatePlayPanel::Win;
     };
     ASSERT_TRUE(game->WaitUntil(breakAll, 60));
