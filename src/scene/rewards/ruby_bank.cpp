@@ -12,9 +12,9 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kBarSize{640, 84};
+constexpr Vec2 kBarSize{620, 84};
 // Off centre, to leave room for the cap at its end.
-constexpr float kBarX = -50;
+constexpr float kBarX = -24;
 
 // Answers the pig's holder, which may be punched and shaken while the pig breathes inside it.
 Object& Pig(Object& sheet, float y, float width) {
@@ -34,7 +34,7 @@ Gauge RubyGauge(Object& sheet, float y) {
   const Placement place = At(kBarX, y, kBarSize.x, kBarSize.y).Pivoted(Anchor::Left);
   Object& fill = ProgressBar(sheet, "Gauge", place, kCoral, kDeep).object();
   Object& frame = *fill.Parent();
-  Icon(frame, "ruby", 10 - kBarSize.x / 2, 0, 116);
+  Icon(frame, "ruby", -40 - kBarSize.x / 2, 0, 116);
   return {frame, fill, Label(frame, "Total", "", Fill(), kStrong)};
 }
 
@@ -46,7 +46,7 @@ Text& CapMarker(Object& sheet, float x, float y, std::string cap) {
 }
 
 void BuildWinPanel(Stage& stage, PigBank& bank) {
-  const PopupParts popup = Popup(stage.playRoot, "PigBankComplete", "Ruby Bank", {940, 1280});
+  const PopupParts popup = Popup(stage.playRoot, "PigBankComplete", "Ruby Bank", {980, 1280});
   popup.root.Add<PigBankWinPanel>();
   bank._pigBankComplete = popup.animation;
 
