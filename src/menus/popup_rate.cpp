@@ -11,6 +11,7 @@
 namespace quindle {
 
 void PopupRate::OnShow() {
+  _nativeAds->SetActive(false);
   SetStar(0);
   const bool isUnrated = DeviceStore().GetInt(kRatedKey) == 0;
   rubyIcon->SetActive(isUnrated);

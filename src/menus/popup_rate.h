@@ -19,6 +19,8 @@ class PopupRate : public Component {
   Handle<Text> plus5;
   Handle<Image> rubyIcon;
   std::string storeUrl;
+  // Hidden when the popup is shown.
+  Handle<Object> _nativeAds;
 
   void SetStar(int star);
   void Rate();

@@ -48,6 +48,7 @@ void BuildScene() {
   BuildServices(stage);
   BuildRewardPopups(stage);
   BuildUpdatePopup(stage);
+  BuildNativeAdSlot(stage);
   BuildPlaceholderAds(stage);
 
   BuildMessages(stage);

@@ -47,6 +47,7 @@ void BuildVipGift(Stage& stage);
 void BuildServices(Stage& stage);
 void BuildRewardPopups(Stage& stage);
 void BuildUpdatePopup(Stage& stage);
+void BuildNativeAdSlot(Stage& stage);
 void BuildPlaceholderAds(Stage& stage);
 
 void BuildMessages(Stage& stage);

@@ -1,5 +1,5 @@
 #include "menus/ui_manager.h"
-#include "platform/device.h"
+#include "menus/setting.h"
 #include "platform/settings.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
@@ -20,7 +20,7 @@ void BuildUpdatePopup(Stage& stage) {
       .onClick.Add(&popup.animation, [&animation = popup.animation] { animation.ClosePopup(); });
   TextButton(popup.sheet, "OpenUpdate", "Update", At(Anchor::Bottom, 208, 140, 392, 160))
       .onClick.Add(&popup.animation, [page = Service<Settings>().String("store_url")] {
-        Service<Device>().OpenLink(page);
+        OpenLinkOrExplain(page);
       });
   stage.Wire([&stage, &root = popup.root] { stage.Find<UIManager>().UpdatePopup = root; });
 }
