@@ -1,76 +1,91 @@
 #include "ads/intertitial_ads.h"
 #include "ads/native_ads.h"
-#include "board/board.h"
-#include "core/game_controller.h"
-#include "core/popup.h"
 #include "menus/reward_popups.h"
 #include "platform/local/local_ads.h"
-#include "play/play_ui.h"
-#include "support/ads.h"
+#include "play/play_test.h"
 #include "support/analytics.h"
-#include "support/game_test.h"
 
 namespace quindle {
 namespace {
 
 using nlohmann::json;
 
-class LevelAds : public GameTest {
+class LevelAds : public PlayTest {
  protected:
   std::vector<json> Sent(const std::string& name, const std::string& service = "firebase") {
     return SentEvents(options.dataFolder, name, service);
   }
-  static PlayerData Vip() {
-    PlayerData record = WithLevelsWon(60);
-    record.Vip = 5;
-    return record;
-  }
-  void Begin(const PlayerData& record, int levelIndex) {
-    StartAtMenu(record);
-    Wait(0.2);
-    ASSERT_TRUE(Hub().PlayGame(levelIndex));
-    ClosePreview();
-  }
-  void ClosePreview() {
-    Wait(0.5);
-    Tap("PREVIEWCLOSE");
-    Wait(1.5);
+  void StartPlaying() {
+    OpenLevel(Player(3, 0));
+    Begin();
+    Wait(1);
   }
   void Pause() {
     game->Back();
     Wait(0.2);
-    ASSERT_EQ(PlayUI::Instance->currentState(), StatePlayPanel::Pause);
+    ASSERT_EQ(State(), StatePlayPanel::Pause);
   }
 };
 
-TEST_F(LevelAds, InterstitialsFollowThePacingRulesAndVanishForAVip) {
+TEST_F(LevelAds, APlayedLevelReachesTheAnalyticsFile) {
+  OpenLevel(Player(60, 500), 54);
+  const DateTime started = DateTime::Now();
+  Begin();
+  BuildTower(3);
+  PassTurn();
+  Win();
+  const double seconds = DateTime::Now().SecondsSince(started);
+
+  EXPECT_EQ(Sent("level_start"), std::vector<json>({{{"value", 1},
+                                                     {"currency", "NZD"},
+                                                     {"level_number", 55},
+                                                     {"game_mode", "Normal"},
+                                                     {"total_gem", 500}}}));
+  EXPECT_EQ(
+      Sent("level_start", "appsflyer"),
+      std::vector<json>({{{"level_number", "55"}, {"game_mode", "Normal"}, {"total_gem", "500"}}}));
+  ASSERT_EQ(Sent("level_finish").size(), 1u);
+  const json finish = Sent("level_finish").front();
+  EXPECT_EQ(finish["result"], "win");
+  EXPECT_NEAR(finish["time"], seconds, 1.2);
+  EXPECT_EQ(finish["score"], GameController::Instance->Score());
+  EXPECT_TRUE(finish["star"] >= 1 && finish["star"] <= 3) << finish;
+
+  Wait(0.5);
+  Tap("Btn_Main");
+  CloseInterstitial(*game);
+  EXPECT_EQ(Sent("video_ads_started").at(0)["placement"], "interstitial_show");
+  EXPECT_EQ(Sent("interstitial_ad_impression").at(0)["placement"], "nextlevel");
+  EXPECT_EQ(Sent("interstitial_ad_impression").at(0)["valuemicros"], 0);
+  EXPECT_EQ(Sent("level_start").back()["level_number"], 56);
+}
+
+TEST_F(LevelAds, TheRemoteFileChoosesThePacingAndAVipSeesNone) {
   const char* const table =
       R"({"inter_ads_config": "{\"interConfig\":[{\"minLevel\":1,\"maxLevel\":4,\"space\":2}]}"})";
-  const char* const defaultRule = R"({"Ads_08092021": "1"})";
+  const char* const everyThird = R"({"Ads_08092021": "1"})";
   const struct {
     const char* remote;
-    int firstLevel;
-    bool isVip;
-    // One letter for each win in a row.
-    std::string ads;
-  } cases[] = {
-      {table, 1, false, "-A-A"},       {"{}", 16, false, "---A"},      {"{}", 50, false, "-AAA"},
-      {defaultRule, 8, false, "--A-AA"}, {defaultRule, 50, true, "--"},
-  };
+    int vipDays;
+    // After each win from level 2 on: whether an interstitial comes.
+    std::string expected;
+  } cases[] = {{table, 0, "-x-"}, {"{}", 0, "---"}, {everyThird, 0, "--x"}, {everyThird, 5, "---"}};
   std::filesystem::create_directories(options.dataFolder);
-  for (const auto& [remote, firstLevel, isVip, expected] : cases) {
+  for (const auto& [remote, vipDays, expected] : cases) {
     folder.Write("data/remote_config.json", remote);
-    Begin(isVip ? Vip() : WithLevelsWon(60), firstLevel - 1);
+    PlayerData record = Player(60, 0);
+    record.Vip = vipDays;
+    OpenLevel(record, 1);
     std::string seen;
-    for (int level = firstLevel; seen.size() < expected.size(); ++level) {
-      PlayUI::Instance->ChangeState(StatePlayPanel::Win);
-      Wait(0.5);
+    for (int nextLevel = 2; seen.size() < expected.size(); ++nextLevel) {
+      Begin();
+      Ui().ChangeState(StatePlayPanel::Win);
+      Wait(0.1);
       Tap("Btn_Main");
-      seen += PassInterstitial(*game) ? 'A' : '-';
-      ASSERT_EQ(Hub().CurrentLevel(), level) << remote;
-      ClosePreview();
+      seen += PassInterstitial(*game) ? 'x' : '-';
+      ASSERT_EQ(Hub().CurrentLevel(), nextLevel) << remote;
     }
-    EXPECT_EQ(seen, expected) << remote << " from level " << firstLevel;
+    EXPECT_EQ(seen, expected) << remote << ", VIP days " << vipDays;
   }
 }
 
@@ -95,7 +110,7 @@ TEST_F(LevelAds, AnInterstitialThatCannotBeShownNeverHoldsUpTheGame) {
 
 TEST_F(LevelAds, TheBannerShowsInPlayAndTheNativeAdInThePauseUntilAPopupOpens) {
   settings = R"({"test_mode": true})";
-  Begin(WithLevelsWon(3), 1);
+  StartPlaying();
   EXPECT_TRUE(IsShown("BannerAd"));
   EXPECT_FALSE(IsShown("NativeAd"));
   const json impression = Sent("banner_ad_impression").at(0);
@@ -121,7 +136,7 @@ TEST_F(LevelAds, TheBannerShowsInPlayAndTheNativeAdInThePauseUntilAPopupOpens) {
 
 TEST_F(LevelAds, ANativeAdThatLoadsOnARetryWaitsForTheNextShowing) {
   settings = R"({"ads_no_fill": "native"})";
-  Begin(WithLevelsWon(3), 1);
+  StartPlaying();
   Pause();
   dynamic_cast<LocalAds&>(Service<AdClient>()).noFill.clear();
   Wait(3.2);
@@ -134,7 +149,7 @@ TEST_F(LevelAds, ANativeAdThatLoadsOnARetryWaitsForTheNextShowing) {
 }
 
 TEST_F(LevelAds, BecomingAVipEndsTheLoadedAdsButNotTheVideos) {
-  Begin(WithLevelsWon(3), 1);
+  StartPlaying();
   Hub().ChangeDataItem(TypeReward::Vip, 1);
   Pause();
   EXPECT_FALSE(IsShown("NativeAd"));

@@ -42,7 +42,7 @@ NativeAdsView& NativeSlot(Object& parent, const Placement& placement) {
 void BuildNativeAdSlot(Stage& stage) {
   // The pause header is shown exactly while the panel has its pause form.
   Object& pauseForm = *stage.Find<FinishPanel>().HeaderPause;
-  const NativeAdsView& view = NativeSlot(pauseForm, At(0, 0, 1020, 260));
+  const NativeAdsView& view = NativeSlot(pauseForm, At(Anchor::Bottom, 0, -250, 1060, 260));
   stage.Find<PopupRate>()._nativeAds = view.Container;
 }
 

@@ -20,9 +20,9 @@ Object& BuildBanner(Stage& stage) {
   // Above the play screen, and under whatever opens over it.
   Object& banner = stage.popups.AddChild("BannerAd", TopBand(130));
   banner.SetAsFirstSibling();
-  Object& strip = Card(banner, "Strip", At(0, 0, 1180, 114), kPaper);
+  Object& strip = Card(banner, "Strip", At(0, 0, 1180, 114), kDeep);
   Picture(strip, "Icon", Sprite("ads/megaphone"), At(Anchor::Left, 90, 4, 92, 92));
-  Label(strip, "Text", "Placeholder banner", At(0, 4, 700, 90), kHeading.Sized(52));
+  Label(strip, "Text", "Placeholder banner", At(0, 4, 700, 90), kLight.Colored(kLilac));
   AdTag(strip, At(Anchor::Right, -100, 4, 120, 62), "AD");
   banner.SetActive(false);
   return banner;

@@ -1,5 +1,5 @@
-#include "menus/ui_manager.h"
 #include "menus/setting.h"
+#include "menus/ui_manager.h"
 #include "platform/settings.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
@@ -19,9 +19,8 @@ void BuildUpdatePopup(Stage& stage) {
   TextButton(popup.sheet, "Later", "Later", At(Anchor::Bottom, -208, 140, 392, 160), kSky)
       .onClick.Add(&popup.animation, [&animation = popup.animation] { animation.ClosePopup(); });
   TextButton(popup.sheet, "OpenUpdate", "Update", At(Anchor::Bottom, 208, 140, 392, 160))
-      .onClick.Add(&popup.animation, [page = Service<Settings>().String("store_url")] {
-        OpenLinkOrExplain(page);
-      });
+      .onClick.Add(&popup.animation,
+                   [page = Service<Settings>().String("store_url")] { OpenLinkOrExplain(page); });
   stage.Wire([&stage, &root = popup.root] { stage.Find<UIManager>().UpdatePopup = root; });
 }
 
