@@ -28,6 +28,7 @@ void BuildScene() {
   BuildMainMenu(stage);
 
   // The map modes.
+  BuildMapPicker(stage);
 
   // The rescue mode.
   BuildRescueMode(stage);

@@ -27,6 +27,7 @@ void BuildPlayScreen(Stage& stage);
 void BuildMainMenu(Stage& stage);
 
 // The map modes.
+void BuildMapPicker(Stage& stage);
 
 // The rescue mode.
 void BuildRescueMode(Stage& stage);
