@@ -105,7 +105,7 @@ class Generator {
       grid = PictureLayout(random, *plan.picture, height);
     } else {
       grid = plan.family(random, _library, height).Trimmed();
-      Paint(random, grid, Chance(random, 20));
+      Paint(random, grid, Chance(random, 30));
     }
     AddPickups(random, grid);
     for (const Kind theme : plan.themes) AddTheme(random, grid, theme);

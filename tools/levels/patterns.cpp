@@ -273,9 +273,11 @@ constexpr Family kFamilies[] = {Shapes, Rings,   Corridors, Tiles, Chevrons, Qui
 // For the medium, the hard and the soft bricks.
 using Palette = std::array<Colour, 3>;
 
-constexpr Palette kQuietPalettes[] = {{kPlain, kRed, kTeal},   {kPlain, kPink, kTeal},
-                                      {kPlain, kTeal, kPink},  {kPlain, kRed, kPink},
-                                      {kPlain, kTeal, kPlain}, {kPlain, kPink, kPlain}};
+// Plain bricks start blue or pink by their number, so their partner is mostly teal.
+constexpr Palette kQuietPalettes[] = {{kPlain, kTeal, kPlain},   {kTeal, kPlain, kPlain},
+                                      {kPlain, kPlain, kTeal},   {kTeal, kRed, kPink},
+                                      {kRed, kTeal, kPlain},     {kTeal, kPlain, kPink},
+                                      {kPlain, kCharcoal, kTeal}};
 constexpr Palette kBrightPalettes[] = {
     {kOrange, kRed, kYellow},  {kBlue, kViolet, kWhite}, {kGreen, kBlue, kYellow},
     {kViolet, kRed, kYellow},  {kRed, kViolet, kWhite},  {kYellow, kOrange, kGreen},
