@@ -77,9 +77,11 @@ class RescueMapController : public Component {
 
  private:
   void SetHearts(int hearts, std::int64_t stamp);
-  // Stops the game, and answers whether it was still open.
+  // Stops the countdown and the scene, and answers whether the game was still open.
   bool Decide();
+  void PutSceneAway();
 
+  // Set while a level that has a scene is played.
   Handle<LevelRescueController> levelController;
   // When the countdown to the next heart began, in DateTime ticks; 0 while none runs.
   std::int64_t last_time_use_heart = 0;

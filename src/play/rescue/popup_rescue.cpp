@@ -1,0 +1,59 @@
+#include "play/rescue/popup_rescue.h"
+
+#include "core/game_master.h"
+#include "engine/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "play/rescue/rescue_map_controller.h"
+
+namespace quindle {
+namespace {
+
+RescueMapController& Rescue() { return *RescueMapController::Instance; }
+
+}  // namespace
+
+void PopupRescue::OnShow() {
+  timerIsRunning = Rescue().heart <= 0;
+  // The extra second lets the controller's own check give the heart first.
+  timeRemaining = static_cast<float>(Rescue().GetCountDownHeartTime() + 1);
+  ShowHearts();
+  ShowLevel();
+}
+
+void PopupRescue::OnUpdate() {
+  if (timerIsRunning) {
+    timeRemaining -= Time::Delta();
+    if (timeRemaining <= 0) Log::Info("Time has run out!");
+    // After a suspension the heart can be back before this count is over.
+    timerIsRunning = timeRemaining > 0 && Rescue().heart <= 0;
+  }
+  ShowHearts();
+  if (_shownLevel != Rescue().levelSelected) ShowLevel();
+}
+
+void PopupRescue::ShowHearts() {
+  if (!timerIsRunning) return heart_txt->SetNumber(Rescue().heart);
+  const int seconds = static_cast<int>(timeRemaining);
+  heart_txt->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+}
+
+void PopupRescue::ShowLevel() {
+  _shownLevel = Rescue().levelSelected;
+  const bool exists = Rescue().HasMap(_shownLevel);
+  lvl_txt->SetText(exists ? fmt::format("Level {}", _shownLevel + 1) : "Coming soon");
+  lv1_anim->SetActive(exists);
+  if (_shownLevel < std::ssize(rooms)) lv1_anim->sprite = rooms[std::size_t(_shownLevel)];
+  if (exists) Rescue().dropdown->SetValue(_shownLevel);
+
+  const GameMaster& hub = *GameMaster::Instance;
+  btnStart->interactable = hub.IsUnlockRescue();
+  tips_txt->SetText(
+      btnStart->interactable ? "" : fmt::format("Unlock at level {}", hub.NextLevelUnlockRescue()));
+}
+
+void PopupRescue::StartRescueMap() {
+  if (Rescue().heart > 0) Rescue().LoadMap();
+}
+
+}  // namespace quindle
