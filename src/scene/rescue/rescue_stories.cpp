@@ -128,9 +128,9 @@ LevelRescueController& BalloonRide(Object& parent, const Rig& rig) {
   return scene;
 }
 
-Object& PuzzleButton(Lvl5_Rescue& scene, std::string name, std::string_view icon, Vec2 position,
+Object& PuzzleButton(Lvl5_Rescue& scene, std::string name, Vec2 position,
                      void (Lvl5_Rescue::*operation)()) {
-  Button& button = RoundButton(scene.object(), std::move(name), icon,
+  Button& button = RoundButton(scene.object(), std::move(name), "hand",
                                At(position.x, position.y, 120, 120), kOrange);
   button.onClick.Add(&scene, operation);
   return button.object();
@@ -158,8 +158,8 @@ LevelRescueController& BreakIn(Object& parent, const Rig& rig) {
   Object& room = scene.object();
   scene.glass = Prop(room, "Glass", "glass", -180, 35);
   scene.wall = Prop(room, "Wall", "bricks", 190, 35).object();
-  scene.baseballBat = Prop(room, "Bat", "bat", -370, 164).object();
-  scene.baseballBat->SetLocalRotation(-90);
+  scene.baseballBat = Prop(room, "Bat", "bat", -305, 164).object();
+  scene.baseballBat->SetLocalRotation(90);
   AddIntruders(scene);
 
   Skeleton& pip = AddPip(room, rig, {-365, kFloor}, "hat_night");
@@ -169,11 +169,11 @@ LevelRescueController& BreakIn(Object& parent, const Rig& rig) {
   scene.dieMainAnimation = Checked(pip, "dizzy");
   Caption(room, "Tap in the right order, or break the key!");
 
-  scene.btnGetBaseballBat = PuzzleButton(scene, "GetBaseBallBat", "arrow_down", {-440, 200},
+  scene.btnGetBaseballBat = PuzzleButton(scene, "GetBaseBallBat", {-440, 180},
                                          &Lvl5_Rescue::GetBaseBallBat);
   scene.btnHideGlass =
-      PuzzleButton(scene, "HideGlass", "close", {-180, 130}, &Lvl5_Rescue::HideGlass);
-  scene.btnHideWall = PuzzleButton(scene, "HideWall", "close", {190, 130}, &Lvl5_Rescue::HideWall);
+      PuzzleButton(scene, "HideGlass", {-180, 70}, &Lvl5_Rescue::HideGlass);
+  scene.btnHideWall = PuzzleButton(scene, "HideWall", {190, 70}, &Lvl5_Rescue::HideWall);
   return scene;
 }
 
