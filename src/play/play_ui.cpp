@@ -85,7 +85,7 @@ void PlayUI::OnUpdate() {
   if (!Input::BackPressed() || AnyWithTag(kPopupTag) || PreviewIsShow()) return;
   Input::ConsumeBack();
   switch (_currentState) {
-    case StatePlayPanel::Play: return ChangeState(StatePlayPanel::Pause);
+    case StatePlayPanel::Play: return PauseUnlessBlocked();
     case StatePlayPanel::Pause: return ChangeState(StatePlayPanel::Play);
     case StatePlayPanel::Win:
     case StatePlayPanel::Lose: return GoToHome();
@@ -96,7 +96,12 @@ void PlayUI::OnApplicationFocus(bool hasFocus) {
   if (hasFocus || _currentState != StatePlayPanel::Play || !ActiveInHierarchy()) return;
   const bool isShopping = shopPage && shopPage->ActiveInHierarchy();
   const bool isInAd = VideoReward::IsShowVideo() || _adCover->ActiveSelf();
-  if (!PreviewIsShow() && !isShopping && !isInAd) ChangeState(StatePlayPanel::Pause);
+  if (!PreviewIsShow() && !isShopping && !isInAd) PauseUnlessBlocked();
+}
+
+// A rescue ending plays to its panel: the level is already decided, and the blocker is up.
+void PlayUI::PauseUnlessBlocked() {
+  if (!disableMouseInputPanel->ActiveSelf()) ChangeState(StatePlayPanel::Pause);
 }
 
 void PlayUI::OnApplicationPause(bool isPaused) {

@@ -202,6 +202,7 @@ class PlayUI : public Component {
   };
 
   void EnterPlay(bool isFreshStart);
+  void PauseUnlessBlocked();
   void EnterPause();
   void EnterWin();
   void EnterLose();

@@ -47,7 +47,7 @@ TEST_F(HeartsTest, ATrySpendsOneAcrossARestartAndAWinGivesItBack) {
   StartAtMenu(Saved());
   Tap("OpenRescue");
   Wait(0.2);
-  EXPECT_EQ(TextOf("PopupRescue/Window/Paper/Level"), "Level 2");
+  EXPECT_EQ(TextOf("RescueLevel"), "Level 2");
   Tap("StartRescueMap");
   Start();
   EXPECT_EQ(Rescue().heart, 4);
@@ -72,7 +72,7 @@ TEST_F(HeartsTest, ALevelThatCannotStartCostsNone) {
   EXPECT_TRUE(IsShown("PopupRescue"));
 
   OpenPopup(5, 40);
-  EXPECT_EQ(TextOf("PopupRescue/Window/Paper/Level"), "Coming soon");
+  EXPECT_EQ(TextOf("RescueLevel"), "Coming soon");
   Tap("StartRescueMap");
   Rescue().LoadMap(5);
   Rescue().listMaps[0] = "maps/rescue/missing.txt";

@@ -65,13 +65,21 @@ void Lvl1_Rescue::Lose() {
   Board().ActionLoseRescue(2);
 }
 
-// Each second takes an equal share of the height that is left.
+void Lvl1_Rescue::Freeze() {
+  _flow.Kill();
+  CancelInvoke();
+}
+
+// Each second takes an equal share of the height that is left. The next step is a timed call, so it
+// comes right after the board's own tick.
 void Lvl1_Rescue::Rise() {
+  _flow.Kill(true);
   const int secondsLeft = Board().time;
   if (secondsLeft <= 0) return;
   const float height = water->size.y;
   FlowTo(height + (kHighest - height) / static_cast<float>(secondsLeft), 1);
-  _flow.SetEase(Ease::Linear).OnComplete([this] { Rise(); });
+  _flow.SetEase(Ease::Linear);
+  Invoke(1, [this] { Rise(); });
 }
 
 void Lvl1_Rescue::FlowTo(float height, float seconds) {

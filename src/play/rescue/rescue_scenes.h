@@ -1,5 +1,5 @@
 // The scripted scenes above the rescue board. A scene is hidden on pause and under the shop, so its
-// props move by tweens, which outlast that, and never by routines.
+// props move by tweens and timed calls, which outlast that, and never by routines.
 #pragma once
 
 #include "core/game.h"
@@ -46,7 +46,7 @@ class Lvl1_Rescue : public LevelRescueController {
   void StartAnim() override;
   void Win() override;
   void Lose() override;
-  void Freeze() override { _flow.Kill(); }
+  void Freeze() override;
   void ScreamAnimation() { skeWaterAnimation->SetAnimation(screamAnimation, true); }
 
  private:

@@ -64,15 +64,16 @@ void BuildStartPopup(Stage& stage, RescueMapController& rescue, const Rig& pip) 
   }
 
   Object& sheet = parts.sheet;
-  popup.lvl_txt = Label(sheet, "Level", "", At(Anchor::Top, 0, -145, 700, 90), kHeading.Sized(72));
+  popup.lvl_txt =
+      Label(sheet, "RescueLevel", "", At(Anchor::Top, 0, -145, 700, 90), kHeading.Sized(72));
   BuildPoster(sheet, popup, pip);
   BuildRule(sheet, -224, "bricks/key", "Break the key to save Pip");
   BuildRule(sheet, 224, "bricks/death", "Never break this one");
   BuildHearts(sheet, popup);
-  popup.tips_txt =
-      Label(sheet, "Tip", "", At(Anchor::Bottom, 0, 250, 800, 64), kHeading.Sized(48).Colored(kCoral));
-  popup.btnStart =
-      IconTextButton(sheet, "StartRescueMap", "play", "Start", At(Anchor::Bottom, 0, 125, 520, 160));
+  popup.tips_txt = Label(sheet, "Tip", "", At(Anchor::Bottom, 0, 250, 800, 64),
+                         kHeading.Sized(48).Colored(kCoral));
+  popup.btnStart = IconTextButton(sheet, "StartRescueMap", "play", "Start",
+                                  At(Anchor::Bottom, 0, 125, 520, 160));
   popup.btnStart->onClick.Add(&popup, &PopupRescue::StartRescueMap);
 
   rescue.dropdown = MakeDropdown(sheet, "ChangeLevel", At(Anchor::Top, -190, -275, 460, 100));

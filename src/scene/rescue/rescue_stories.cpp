@@ -169,10 +169,9 @@ LevelRescueController& BreakIn(Object& parent, const Rig& rig) {
   scene.dieMainAnimation = Checked(pip, "dizzy");
   Caption(room, "Tap in the right order, or break the key!");
 
-  scene.btnGetBaseballBat = PuzzleButton(scene, "GetBaseBallBat", {-440, 180},
-                                         &Lvl5_Rescue::GetBaseBallBat);
-  scene.btnHideGlass =
-      PuzzleButton(scene, "HideGlass", {-180, 70}, &Lvl5_Rescue::HideGlass);
+  scene.btnGetBaseballBat =
+      PuzzleButton(scene, "GetBaseBallBat", {-440, 180}, &Lvl5_Rescue::GetBaseBallBat);
+  scene.btnHideGlass = PuzzleButton(scene, "HideGlass", {-180, 70}, &Lvl5_Rescue::HideGlass);
   scene.btnHideWall = PuzzleButton(scene, "HideWall", {190, 70}, &Lvl5_Rescue::HideWall);
   return scene;
 }
