@@ -164,7 +164,9 @@ void FadeTextInLevel1::OnCreate() { txt = object().Require<Text>(); }
 void FadeTextInLevel1::OnShow() {
   tween::Kill(*txt);
   txt->color.a = 0;
-  if (GameMaster::Instance && GameMaster::Instance->CurrentLevel() == 0) StartRoutine(FadeIn());
+  // The hub's level stays what it was while another mode is played.
+  const Handle<GameMaster> hub = GameMaster::Instance;
+  if (hub && hub->currentMode == Mode::Normal && hub->CurrentLevel() == 0) StartRoutine(FadeIn());
 }
 
 Routine FadeTextInLevel1::FadeIn() {

@@ -21,7 +21,7 @@ Object& Header(Object& panel) {
 
 Object& ScoreBoard(Object& header) {
   Object& board = Panel(header, "ScoreBoard", At(0, 4, 600, 236), kViolet);
-  Panel(board, "Inside", Fill(5), kDeep).Require<Image>().borderScale = 0.88f;
+  Panel(board, "Inside", Fill(5), kNight).Require<Image>().borderScale = 0.88f;
   return board;
 }
 
@@ -55,7 +55,7 @@ Text& BigScore(Object& parent, std::string name) {
 }
 
 Text& BestScore(Object& parent) {
-  Object& plate = Pill(parent, "Best", At(0, -52, 480, 80), kNight);
+  Object& plate = Pill(parent, "Best", At(0, -52, 480, 80), kDeep);
   ArtPicture(plate, "trophy", At(Anchor::Left, 56, 0, 62, 62));
   Label(plate, "Caption", "Best", At(Anchor::Left, 150, 0, 110, 70), kLight.Colored(kLilac));
   return Label(plate, "BestScore", "0", Fill(215, 0, 36, 0),
@@ -69,7 +69,7 @@ Image& StarMark(Object& track, float along) {
 void BuildScoreBar(Object& group, PlayUI& ui) {
   Object& bar = group.AddChild("ScoreBar", At(0, -54, 470, 46));
   ui._normalBarMode = bar;
-  ui._scoreBar = ProgressBar(bar, "Track", Fill(-6, 0, -6, 0), kGold);
+  ui._scoreBar = ProgressBar(bar, "Track", Fill(-6, 0, -6, 0), kGold, kDeep);
   ui._stars0 = StarMark(bar, 0);
   ui._stars = {StarMark(bar, 0.6f), StarMark(bar, 1)};
   for (const Handle<Image>& mark : ui._stars) {
@@ -102,7 +102,7 @@ void BuildModeGroups(Object& board, PlayUI& ui) {
   Object& rescue = board.AddChild("RescueMode", Fill());
   ui._rescueMode = rescue;
   ui._rescuseTxt = BigScore(rescue, "Limit");
-  Label(rescue, "Goal", "Hit the key in time!", At(0, -52, 540, 70),
+  Label(rescue, "Goal", "Break the key to win!", At(0, -52, 540, 70),
         kLight.Sized(42).Colored(kLilac));
 }
 

@@ -109,7 +109,7 @@ void BuildUnlockPopups(PlayUI& ui) {
 }
 
 void BuildDescription(Stage& stage, PlayUI& ui) {
-  const PopupParts popup = Popup(ui.object(), "Description", "Guide", {1040, 1640}, kSky);
+  const PopupParts popup = Popup(ui.object(), "Description", "Guide", {1040, 1560}, kSky);
   ui._description = popup.animation;
   CloseWith(popup, ui, [&ui] { ui.OpenDescription(false); });
   Object& list = ScrollView::Create(popup.sheet, "Scroll", Fill(40, 100, 40, 30)).Content();

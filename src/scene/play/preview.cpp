@@ -65,8 +65,9 @@ void BuildDiceOffer(Object& sheet, PopupPreview& preview) {
   preview.normalImg = offer;
 
   Object& result = Card(button.object(), "Result", Fill(), kGreen);
-  preview.numberAdd = Label(result, "Number", "", BoosterIcon(), StrongOn(kGreen, 110));
-  BoosterName(result, "more balls", StrongOn(kGreen, 34));
+  Picture(result, "Icon", RewardSprite(TypeReward::Item_AddBall), At(38, 32, 96, 96));
+  preview.numberAdd = Label(result, "Number", "", At(-52, 36, 80, 120), StrongOn(kGreen, 100));
+  BoosterName(result, "Added", StrongOn(kGreen, 34));
   preview.doneImg = result;
 }
 
