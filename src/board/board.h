@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "board/brick.h"
@@ -30,6 +31,9 @@ inline constexpr int kRocket = 80;
 inline constexpr int kLaserBomb = 81;
 inline constexpr int kCrossBomb = 82;
 }  // namespace BrickCode
+
+// The flat colour that a code has on the interest trip and in the level preview, if any.
+std::optional<Color> InterestTripColor(int code);
 
 class GenFollowData : public Component {
  public:

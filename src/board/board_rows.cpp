@@ -36,18 +36,6 @@ class ColumnPool {
 
 float Roll() { return Random().Float(0, 10); }
 
-std::optional<Color> InterestTripColor(int code) {
-  switch (code) {
-    case 32: return Color::Bytes(193, 25, 25);
-    case 33: return Color::Bytes(208, 93, 36);
-    case 34: return Color::Bytes(23, 142, 74);
-    case 36: return Color::Bytes(131, 31, 243);
-    case 37: return Color::Bytes(46, 123, 201);
-    case 38: return Color::White();
-    default: return std::nullopt;
-  }
-}
-
 // A square or one of the four triangles, for a Classic row.
 int RandomIdCell() {
   const float roll = Roll();
@@ -74,6 +62,18 @@ int TakeFromBudget(int& budget, int bricksLeft) {
 }
 
 }  // namespace
+
+std::optional<Color> InterestTripColor(int code) {
+  switch (code) {
+    case 32: return Color::Bytes(193, 25, 25);
+    case 33: return Color::Bytes(208, 93, 36);
+    case 34: return Color::Bytes(23, 142, 74);
+    case 36: return Color::Bytes(131, 31, 243);
+    case 37: return Color::Bytes(46, 123, 201);
+    case 38: return Color::White();
+    default: return std::nullopt;
+  }
+}
 
 // --- The rows of the level ---
 

@@ -33,16 +33,7 @@ std::optional<Color> FixedColour(int code) {
   if ((code >= 1 && code <= 6) || code == 11 || (code >= 16 && code <= 19)) {
     return Color::Bytes(126, 157, 186);
   }
-  switch (code) {
-    case 32: return Color::Bytes(193, 25, 25);
-    case 33: return Color::Bytes(208, 93, 36);
-    case 34: return Color::Bytes(23, 142, 74);
-    case 36: return Color::Bytes(131, 31, 243);
-    case 37: return Color::Bytes(46, 123, 201);
-    case 38: return Color::White();
-    case 101: return Color::Bytes(0, 0, 1);
-    default: return std::nullopt;
-  }
+  return code == 101 ? Color::Bytes(0, 0, 1) : InterestTripColor(code);
 }
 
 // The colour that the brick has on the board, at full brightness.
