@@ -62,6 +62,8 @@ void PopupAnimation::ClosePopup(Action _action) {
   _controls->interactable = false;
   _scaling = tween::Scale(object(), 0, 0.3f).SetRealTime().OnComplete([this] {
     RunCloseActions();
+    // An action may have shown the popup anew.
+    if (!isClose) return;
     if (imgButton && imgButton->ActiveInHierarchy()) FlyToButton();
     isDone = true;
     SetActive(false);
