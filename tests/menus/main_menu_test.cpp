@@ -136,7 +136,7 @@ TEST_F(MainMenuTest, TheChooserShowsEachBestScoreAndStartsItsMode) {
     const UIManager& screens = *UIManager::Instance;
     EXPECT_EQ(Hub().currentMode, mode);
     EXPECT_TRUE(screens.IsPlayScene());
-    EXPECT_FALSE(IsShown("MainPanel"));
+    EXPECT_FALSE(IsShown("Menu/MainPanel"));
     EXPECT_EQ(screens._fightGravityController->ActiveSelf(), mode == Mode::Gravity);
     EXPECT_EQ(screens._border->ActiveSelf(), mode != Mode::Gravity);
     Hub().EndPlay();
