@@ -6,7 +6,6 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/world.h"
 
@@ -17,11 +16,14 @@ std::filesystem::path AssetPath(std::string_view name) {
 }
 
 std::string ReadAsset(std::string_view name) {
-  const std::ifstream file(AssetPath(name), std::ios::binary);
-  if (!file) throw AssetError("missing asset " + AssetPath(name).string());
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  const std::filesystem::path path = AssetPath(name);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  std::string bytes(error ? 0 : size, '\0');
+  if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+    throw AssetError("missing asset " + path.string());
+  }
+  return bytes;
 }
 
 std::vector<std::string> ListAssets(std::string_view folder) {

@@ -10,7 +10,7 @@ using namespace theme;
 void BuildMapPicker(Stage& stage) {
   if (!stage.menu.testAids) return;
 
-  const PopupParts popup = Popup(stage.menuRoot, "MapPicker", "Event maps", {900, 1100}, kSky);
+  const PopupParts popup = Popup(stage.menuRoot, "MapPicker", "Event maps", {1000, 1240}, kSky);
   auto& picker = popup.root.Add<MapDataHappy>();
   picker.listMaps = stage.Find<GetMapDataXmas>().listMaps;
   picker.currentMode = Mode::Happy;
