@@ -2,7 +2,7 @@
 
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/window.h"
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 namespace platform {
 namespace {

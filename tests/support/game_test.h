@@ -9,7 +9,7 @@
 #include "core/game_master.h"
 #include "driver/driver.h"
 #include "platform/store.h"
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 namespace quindle {
 
