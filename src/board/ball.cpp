@@ -57,8 +57,9 @@ void Ball::ReturnBall() {
   ZeroVelo();
   FirePointController& launcher = *FirePointController::Instance;
   launcher.FinishBall(object().Position());
-  // The end of the turn destroys a bonus ball and gathers the others.
-  if (!IsAlive() || tween::IsTweening(object())) return;
+  // The end of the turn destroys a bonus ball.
+  if (!IsAlive()) return;
+  tween::Kill(object());
   tween::Move(object(), Vec3(launcher.StartPoint(), 0), kReturnSpeed).SetSpeedBased();
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "driver/temp_folder.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/desktop/window.h"
-#include "driver/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "core/game_master.h"
 #include "driver/driver.h"
-#include "platform/store.h"
 #include "driver/temp_folder.h"
+#include "platform/store.h"
 
 namespace quindle {
 

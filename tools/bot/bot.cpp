@@ -63,8 +63,8 @@ bool Bot::StartMode(Mode mode) {
 bool Bot::WaitForTurn() {
   const PlayUI& screen = *PlayUI::Instance;
   const auto canShoot = [&] {
-    return !screen.PreviewIsShow() && screen._plane->ActiveSelf() &&
-           CurrentLauncher().IsShown() && CurrentLauncher().IsReady();
+    return !screen.PreviewIsShow() && screen._plane->ActiveSelf() && CurrentLauncher().IsShown() &&
+           CurrentLauncher().IsReady();
   };
   for (int tries = 0; tries < 8 && screen.PreviewIsShow(); ++tries) {
     _game.Tap("PlayPreview");

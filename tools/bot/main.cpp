@@ -35,7 +35,7 @@ bool Begin(Bot& bot, const std::string& set, int number) {
 
   bot.ClosePopups();
   if (set == "rescue") {
-    if (!RescueMapController::Instance->HasMap(number - 1)) return false;
+    if (number > std::ssize(RescueMapController::Instance->listMaps)) return false;
     RescueMapController::Instance->LoadMap(number - 1);
   } else {
     MapLoader* loader = GetMapData::Instance.Get();

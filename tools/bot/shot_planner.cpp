@@ -52,8 +52,8 @@ void ShotPlanner::AddTarget(BaseBrick& brick) {
 
   const auto* gate = dynamic_cast<OpenCloseBrick*>(&brick);
   if (!brick.CalculateScore || (gate && gate->IsClosed())) return;
-  const float turnsLeft = _isGravity ? (1.55f - target.position.y) / kGravityStep
-                                     : target.position.y + 8;
+  const float turnsLeft =
+      _isGravity ? (1.55f - target.position.y) / kGravityStep : target.position.y + 8;
   const bool isThreat = brick.CanMove && GameMaster::Instance->currentMode != Mode::Rescue;
   const float nearness = 1 / (std::max(turnsLeft, 0.f) + 1);
   target.hitValue = 1 + (isThreat ? 30 * nearness * nearness : 0);

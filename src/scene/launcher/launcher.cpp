@@ -40,6 +40,8 @@ ShowDirection& AimPreview(Object& world) {
     MakeDot(dot);
     dot.SetActive(false);
   }
+  // The first dot lies under the waiting ball.
+  dots.Child(0).Require<SpriteRenderer>().order = -1;
   auto& preview = dots.Add<ShowDirection>();
   preview._extraDot = Template("Dot", MakeDot);
   Object& markers = world.AddChild("AimMarkers");
@@ -55,7 +57,7 @@ void Demonstration(Object& launcher, ShowDirection& preview) {
   auto& hand = Picture(hint, "Hand", Sprite("field/hand"), {}, {1.6f, 2}, kFrontOrder + 2);
   // The fingertip.
   hand.pivot = {0.36f, 0.86f};
-  Object& caption = Picture(hint, "Caption", Sprite("ui/pill"), {0, -4.4f}, {8.2f, 1}, kFrontOrder,
+  Object& caption = Picture(hint, "Caption", Sprite("ui/pill"), {0, -4.4f}, {9, 1.05f}, kFrontOrder,
                             theme::kViolet)
                         .object();
   caption.AddChild("Text")
