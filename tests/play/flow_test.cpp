@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "play/play_test.h"
+#include "play/rescue/rescue_map_controller.h"
 
 namespace quindle {
 namespace {
@@ -58,6 +59,33 @@ TEST_F(FlowTest, NothingTakesThePointerOverTheField) {
       game->Release();
     }
   }
+}
+
+TEST_F(FlowTest, TheSliderAimsAndShootsAndIsGoneWhileTheBallsFly) {
+  StartMode(Mode::Classic);
+  const Rect slider = Driver::ScreenRect(*Driver::Find("ChangeSlide")).value();
+  game->Press(slider.Centre());
+  game->Move(slider.PointAt({0.7f, 0.5f}));
+  EXPECT_TRUE(Cannon().IsAiming());
+  game->Release();
+  EXPECT_TRUE(IsShown("Firing"));
+  EXPECT_FALSE(IsShown("ChangeSlide"));
+}
+
+TEST_F(FlowTest, ARescueReplaySpendsAHeartAndWithoutOneLeadsToTheRescuePopup) {
+  StartOnline(Player(20, 0));
+  RescueMapController& rescue = *RescueMapController::Instance;
+  rescue.LoadMap(0);
+  for (int hearts = 4; hearts >= 0; --hearts) {
+    Wait(1);
+    ASSERT_EQ(rescue.heart, hearts);
+    Tap("Pause");
+    Tap("Btn_one");
+    PassInterstitial(*game);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+  EXPECT_FALSE(Ui().ActiveSelf());
+  EXPECT_TRUE(rescue.rescusePopup->ActiveInHierarchy());
 }
 
 TEST_F(FlowTest, LeavingFromThePreviewOrABlockedScreenLeavesNothingBehind) {
