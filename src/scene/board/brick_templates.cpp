@@ -236,6 +236,16 @@ void BuildKey(Object& object, const Recipe& recipe) {
   auto& key = Emblem<RescueKeyBrick>(object, recipe);
   key._effect = BaseBrick::TypeEffect::Cube;
   key.Action.Add(&key, &RescueKeyBrick::ActiveNow);
+
+  // Rescue cells are half size, so a ripple shows where the key is.
+  SpriteRenderer& ripple = AddPicture(object, "Ripple", Sprite("debris/ring"), 1, kFront - 0.1f);
+  const auto spread = [&ripple](float t) {
+    ripple.object().SetLocalScale(Lerp(1.4f, 3.4f, t));
+    ripple.color = theme::kGold.WithAlpha(1 - t * t);
+  };
+  auto& animator = ripple.object().Add<Animator>();
+  animator.AddState("Idle", 1.2f, spread, true);
+  animator.Play("Idle");
 }
 
 void BuildBrick(Object& object, const Recipe& recipe) {

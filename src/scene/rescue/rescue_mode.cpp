@@ -29,8 +29,9 @@ void ReadLevels(RescueMapController& rescue, RescueConfig& config) {
 
 // The selected level's room, over the picture for when every level is won.
 void BuildPoster(Object& sheet, PopupRescue& popup, const Rig& pip) {
-  Object& poster = sheet.AddChild("Poster", At(Anchor::Top, 0, -440, 1020, 540));
-  poster.SetLocalScale(0.86f);
+  Object& mount = Panel(sheet, "Mount", At(Anchor::Top, 0, -440, 884, 481), kDeep);
+  Object& poster = mount.AddChild("Poster", At(0, 0, kRescuePicture.x, kRescuePicture.y));
+  poster.SetLocalScale(0.84f);
   Object& finale = Panel(poster, "Finale", Fill(4), kDeep);
   Rays(finale, At(0, 0, 520, 520));
   AddPip(finale, pip, {0, -150}).SetAnimation("cheer", true);
@@ -44,14 +45,14 @@ void BuildPoster(Object& sheet, PopupRescue& popup, const Rig& pip) {
 void BuildRule(Object& sheet, float x, std::string_view brick, std::string text) {
   Object& rule = Well(sheet, "Rule", At(Anchor::Top, x, -780, 428, 150));
   Picture(rule, "Brick", Sprite(brick), At(Anchor::Left, 78, 0, 100, 100));
-  Label(rule, "Text", std::move(text), Fill(146, 10, 16, 10), kBody.Sized(42).Aligned(Align::Left));
+  Label(rule, "Text", std::move(text), Fill(146, 10, 16, 10), kBody.Sized(38).Aligned(Align::Left));
 }
 
 void BuildHearts(Object& sheet, PopupRescue& popup) {
   Object& hearts = Pill(sheet, "Hearts", At(Anchor::Top, -270, -940, 320, 100), kDeep);
   Icon(hearts, "heart", -120, 0, 130);
   popup.heart_txt = Label(hearts, "Count", "", Fill(105, 6, 25, 6), kStrong.Sized(62));
-  Label(sheet, "HeartRule", "A try costs one heart. A win gives it back.",
+  Label(sheet, "HeartRule", "A try costs one heart.\nA win gives it back.",
         At(Anchor::Top, 190, -940, 500, 110), kNote.Sized(42).Aligned(Align::Left));
 }
 
