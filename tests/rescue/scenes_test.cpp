@@ -1,6 +1,9 @@
+#include "board/ball.h"
+#include "bot/bot.h"
 #include "engine/render/world_renderers.h"
 #include "play/rescue/rescue_scenes.h"
 #include "rescue/rescue_test.h"
+#include "support/world_test.h"
 
 namespace quindle {
 namespace {
@@ -12,6 +15,9 @@ class EveryRescueLevel : public RescueTest, public testing::WithParamInterface<i
   static std::string_view Pose() {
     return Rescue().listLevels[std::size_t(GetParam())]->skeMainCharAnimation->CurrentAnimation();
   }
+
+  // The world y that any ball has reached.
+  float highest = -100;
 };
 
 TEST_P(EveryRescueLevel, TheFirstOutcomeHoldsAndStopsTheCountdown) {
@@ -39,6 +45,26 @@ TEST_P(EveryRescueLevel, TheFirstOutcomeHoldsAndStopsTheCountdown) {
   EXPECT_EQ(State(), Win);
   EXPECT_EQ(Rescue().levelSelected, GetParam() + 1);
   EXPECT_EQ(Rescue().heart, 4);
+}
+
+TEST_P(EveryRescueLevel, TheBotWinsItFromTheMenuAndNoBallGetsBehindThePicture) {
+  RescueTest::Play(GetParam());
+  Object::Create("Lookout").Add<Probe>().updated = [this] {
+    for (const Ball* ball : Hub()._objectInGame->GetAllInChildren<Ball>()) {
+      highest = std::max(highest, ball->object().Position().y);
+    }
+  };
+  for (int attempt = 1; Bot(*game, attempt).PlayToEnd().outcome != GameResult::Outcome::Won;
+       ++attempt) {
+    ASSERT_EQ(State(), Lose);
+    ASSERT_GT(Rescue().heart, 0);
+    Tap("Btn_Main");
+  }
+  EXPECT_EQ(Rescue().levelSelected, GetParam() + 1);
+
+  const Rect picture = *Driver::ScreenRect(Rescue().listLevels[0]->object());
+  EXPECT_GT(highest, -5);
+  EXPECT_GT(Camera::Main()->WorldToScreen({0, highest, 0}).y, picture.max.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRescueLevel, testing::Range(0, 5));

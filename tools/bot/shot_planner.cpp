@@ -50,6 +50,12 @@ void ShotPlanner::AddTarget(BaseBrick& brick) {
     return _pickups.push_back(target);
   }
 
+  if (dynamic_cast<RescueDeathBrick*>(&brick)) {
+    target.hitValue = -5;
+    target.breakValue = -2e4f;
+    return _solids.push_back(target);
+  }
+
   const auto* gate = dynamic_cast<OpenCloseBrick*>(&brick);
   if (!brick.CalculateScore || (gate && gate->IsClosed())) return;
   const float turnsLeft =
@@ -59,7 +65,6 @@ void ShotPlanner::AddTarget(BaseBrick& brick) {
   target.hitValue = 1 + (isThreat ? 30 * nearness * nearness : 0);
   target.breakValue = target.hitValue * (4 + 0.3f * static_cast<float>(target.points));
   if (dynamic_cast<RescueKeyBrick*>(&brick)) target.hitValue = 50, target.breakValue = 1e4f;
-  if (dynamic_cast<RescueDeathBrick*>(&brick)) target.hitValue = -50, target.breakValue = -1e4f;
   _solids.push_back(target);
 }
 
