@@ -1,6 +1,7 @@
 #include "board/ball.h"
 #include "bot/bot.h"
 #include "engine/render/world_renderers.h"
+#include "menus/ui_manager.h"
 #include "play/rescue/rescue_scenes.h"
 #include "rescue/rescue_test.h"
 #include "support/world_test.h"
@@ -113,6 +114,30 @@ TEST_F(RescueTest, AWinStopsTheWallShortAndAReplayPutsItBack) {
   Rescue().LoadMap(2);
   Wait(3);
   EXPECT_EQ(wall.LocalPosition().x, start);
+}
+
+TEST_F(RescueTest, TheWallOutlastsTheShopButNotALevelThatIsLeft) {
+  Play(2);
+  const Object& wall = *Find<Lvl3_Rescue>().wall;
+  WasteShot();
+  Object& shop = Object::Create("Shop");
+  UIManager::Instance->Shop = shop;
+  Wait(1);
+  EXPECT_FALSE(IsShown("Temple"));
+  shop.SetActive(false);
+  const float back = wall.LocalPosition().x;
+  Wait(1);
+  EXPECT_TRUE(IsShown("Temple"));
+  EXPECT_GT(wall.LocalPosition().x, back);
+
+  Hub().EndPlay();
+  const float left = wall.LocalPosition().x;
+  Wait(70);
+  EXPECT_EQ(wall.LocalPosition().x, left);
+  Hub().PlayGame(Mode::Classic);
+  Wait(1);
+  EXPECT_FALSE(IsShown("Temple"));
+  EXPECT_EQ(State(), StatePlayPanel::Play);
 }
 
 TEST_F(RescueTest, ThePuzzleIsWonOnlyWithTheGlassOpenedLast) {
