@@ -22,6 +22,7 @@ struct Plan {
   int to = 0;
   int tries = 3;
   int angles = 48;
+  int stars = 1;
   bool playsEveryTry = false;
 };
 
@@ -71,14 +72,18 @@ bool PlayAndReport(const Plan& plan, int number) {
   GameResult reported;
   int reportedTry = 0;
   int wins = 0;
-  for (int attempt = 1; attempt <= plan.tries && (wins == 0 || plan.playsEveryTry); ++attempt) {
+  int mostStars = 0;
+  for (int attempt = 1; attempt <= plan.tries && (mostStars < plan.stars || plan.playsEveryTry);
+       ++attempt) {
     const GameResult result = PlayOnce(plan, number, attempt);
     if (wins == 0) reported = result, reportedTry = attempt;
     if (result.outcome == GameResult::Outcome::Won) ++wins;
+    mostStars = std::max(mostStars, result.stars);
   }
-  fmt::print("{} {}: {} try={} turns={} score={} stars={} seconds={:.0f}{}\n", plan.set, number,
+  fmt::print("{} {}: {} try={} turns={} score={} stars={} seconds={:.0f}{}{}\n", plan.set, number,
              kOutcomes.at(static_cast<std::size_t>(reported.outcome)), reportedTry, reported.turns,
              reported.score, reported.stars, reported.seconds,
+             plan.stars > 1 ? fmt::format(" best={}", mostStars) : "",
              plan.playsEveryTry ? fmt::format(" wins={}/{}", wins, plan.tries) : "");
   std::fflush(stdout);
   return wins > 0;
@@ -98,6 +103,8 @@ int main(int count, char** arguments) {
   app.add_option("--tries", plan.tries, "Tries for each level (default: 3)")->check(inRange);
   app.add_option("--angles", plan.angles, "Angles weighed for each shot (default: 48)")
       ->check(inRange);
+  app.add_option("--stars", plan.stars, "Try on until a win has this many, and report the best")
+      ->check(CLI::Range(1, 3));
   app.add_flag("--all-tries", plan.playsEveryTry, "Play on after a win, and count the wins");
   CLI11_PARSE(app, count, arguments);
 

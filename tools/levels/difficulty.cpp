@@ -9,20 +9,21 @@ namespace {
 struct Stage {
   int level, balls, height, load;
 };
-constexpr Stage kStages[] = {{1, 40, 9, 30},     {100, 45, 11, 36},  {400, 55, 13, 42},
-                             {1200, 60, 14, 47}, {2500, 65, 15, 51}, {4000, 70, 16, 54}};
+constexpr Stage kStages[] = {{1, 50, 9, 28},     {100, 50, 11, 35},  {400, 55, 13, 43},
+                             {1200, 60, 14, 49}, {2500, 65, 15, 54}, {4000, 70, 16, 58}};
 
 // In hundredths, for the levels ending in 1, 2, ... 0. Each five climb to their fourth and rest on
 // a picture.
-constexpr int kWave[] = {80, 92, 102, 112, 85, 92, 102, 112, 125, 90};
+constexpr int kWave[] = {85, 94, 103, 112, 80, 94, 103, 112, 122, 84};
 // A slower swell under it, one entry to ten levels.
 constexpr int kSwell[] = {92, 96, 100, 104, 108};
 
-// A brick in the lowest row must be gone after this many turns, and each row up has one more.
-constexpr int kTurnsForLowestRow = 4;
+// A brick in the lowest row must be gone after four turns, and each row up has one more. Two of
+// them are not counted on: they go to opening the way and to picking off stragglers.
+constexpr int kTurnsForLowestRow = 2;
 // The hits that a level may ask of each ball in each turn to keep ahead of the bricks, in
 // hundredths of its load. This is what holds back the dense and the tall layouts.
-constexpr int kPace = 600;
+constexpr int kPace = 680;
 
 int Trend(int levelNumber, int Stage::*figure) {
   const Stage* to = kStages + 1;
@@ -51,8 +52,15 @@ int Weight(const Cell& cell) {
   }
 }
 
-// Numbers grow upward in steps of three rows, in hundredths.
-int Ramp(int rowsFromLowest) { return std::min(60 + rowsFromLowest / 3 * 25, 135); }
+// Numbers grow in steps with the turns that there are to break them, in hundredths.
+int Ramp(int slot) {
+  constexpr int kSteps[] = {30, 30, 55, 55, 85, 85, 85, 115, 115, 115, 135};
+  return kSteps[std::min<std::size_t>(slot, std::size(kSteps) - 1)];
+}
+
+// Few bricks get higher numbers than many, in hundredths. This evens out the length of levels, and
+// on a small one the third star then takes good shots.
+int Scarcity(int bricks) { return 13500 / (bricks + 45); }
 
 int Rounded(int number) {
   if (number >= 30) return std::min((number + 2) / 5 * 5, 250);
@@ -75,20 +83,19 @@ Difficulty Difficulty::Of(RandomStream& random, int levelNumber) {
 
 void AssignNumbers(Level& level, int load) {
   Grid& grid = level.grid;
-  int lowest = grid.Height() - 1;
-  while (grid.IsRowBlank(lowest)) --lowest;
+  const int lowest = grid.Height() - 1;
   const auto share = [&](int y, const Cell& cell) {
     return cell.IsScoring() ? Weight(cell) * Ramp(lowest - y) / 100 : 0;
   };
 
   // The hits, in hundredths, for a brick with a share of 100.
-  int unit = level.balls * load;
+  int unit = level.balls * load * Scarcity(grid.ScoringBricks()) / 100;
   int shares = 0;
   for (int y = lowest; y >= 0; --y) {
     for (int x = 0; x < kWidth; ++x) {
       shares += share(y, grid.At(x, y)) * (grid.At(x, y).kind == kArmoured ? 2 : 1);
     }
-    const int turns = kTurnsForLowestRow + grid.Height() - 1 - y;
+    const int turns = kTurnsForLowestRow + lowest - y;
     if (shares > 0) unit = std::min(unit, level.balls * load * kPace * turns / shares);
   }
   grid.ForEach([&](int, int y, Cell& cell) {

@@ -12,7 +12,7 @@ struct Difficulty {
   int balls = 0;
   // The rows that the layout should have.
   int height = 0;
-  // The average brick's number, in hundredths of the ball count.
+  // The number of a middling brick, in hundredths of the ball count.
   int load = 0;
 };
 
