@@ -30,7 +30,7 @@ class Ball : public Component {
   // The skin size that is drawn at scale 3.
   float defaultSize = 18;
 
-  // Unit length while flying. A nudge changes the velocity but not this.
+  // Unit length while flying.
   Vec2 Direction{0};
 
   // Takes the skin in use and the size of the mode.

@@ -127,6 +127,8 @@ void FirePointController::CheckInfinity() {
     const Vec2 way = Normalized(velocity);
     if (way == Vec2(0)) continue;
     velocity += std::abs(velocity.y) < 1 ? Vec2(0, -2.5f) : 0.3f * Vec2(-way.y, way.x);
+    // Otherwise the next bounce would undo the nudge, and a gently rising ball would never land.
+    ball->Direction = Normalized(velocity);
   }
 }
 

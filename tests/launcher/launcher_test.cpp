@@ -215,14 +215,14 @@ TEST_F(LauncherTest, UndoReturnsToWhereTheShotLeft) {
   }
 }
 
-TEST_F(LauncherTest, ALevelBallIsNudgedHome) {
+TEST_F(LauncherTest, AGentlyRisingBallIsNudgedHome) {
   Play(1);
   bot->Shoot(DirectionAt(90));
   Wait(0.1);
-  Balls().at(0)->BallActive({1, 0});
+  Balls().at(0)->BallActive(DirectionAt(0.4f));
   Wait(9.5);
   EXPECT_EQ(Flying(), 1);
-  EXPECT_TRUE(game->WaitUntil([] { return Gun().IsReady(); }, 60));
+  EXPECT_TRUE(game->WaitUntil([] { return Gun().IsReady(); }, 4));
 }
 
 TEST_F(LauncherTest, TheSliderAimsAndItsReleaseShoots) {

@@ -11,8 +11,8 @@
 namespace quindle {
 namespace {
 
-// Seconds. A ball that is caught between walls is freed only by a nudge every five.
-constexpr double kLongestTurn = 600;
+// Seconds.
+constexpr double kLongestTurn = 120;
 constexpr double kPopupCloses = 0.4;
 // Degrees from the horizontal. Flatter shots are slow and seldom better.
 constexpr float kFlattestShot = 8;

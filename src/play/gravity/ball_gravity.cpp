@@ -73,8 +73,8 @@ void BallGravity::GoHome() {
   const FirePointGravityController& launcher = *FirePointGravityController::Instance;
   const bool goesRight = object().Position().x > 0;
   const Vec2 fan = (goesRight ? launcher.rightFan : launcher.leftFan)->Position();
-  const Vec2 top(fan.x, launcher.StartPoint().y + 5);
-  const Vec2 spout = launcher.StartPoint() + Vec2(goesRight ? 2 : -2, 2);
+  const Vec2 top(fan.x, launcher.StartPoint().y + kRideHeight);
+  const Vec2 spout = launcher.StartPoint() + kSpoutOffset * Vec2(goesRight ? 1 : -1, 1);
   RideTo(fan, [this, top, spout] {
     RideTo(top, [this, spout] { RideTo(spout, [this] { EnableBall(true); }); });
   });

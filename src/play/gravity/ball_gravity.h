@@ -10,6 +10,9 @@ class BallGravity : public Component {
  public:
   // A ball that is slower than this, in units per second, is helped along.
   static constexpr float kSlowSpeed = 3;
+  // The way home rises this far above the fire point, and ends this far to its side and above it.
+  static constexpr float kRideHeight = 5;
+  static constexpr Vec2 kSpoutOffset{2, 2};
 
   // Set by the template.
   Handle<RigidBody> Rigid;

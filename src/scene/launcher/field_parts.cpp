@@ -38,7 +38,6 @@ Text& CountLabel(Object& parent, Vec2 position) {
 
 Collider& AddBallCollider(Object& ball) {
   auto& collider = ball.Add<Collider>().SetCircle(0.5f);
-  collider.material.friction = 0;
   collider.SetEnabled(false);
   return collider;
 }

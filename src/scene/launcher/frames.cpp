@@ -8,6 +8,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/world_renderers.h"
 #include "menus/ui_manager.h"
+#include "play/gravity/ball_gravity.h"
 #include "scene/board/brick_parts.h"
 #include "scene/launcher/field_parts.h"
 #include "scene/layers.h"
@@ -123,19 +124,26 @@ void HopperHalf(Object& frame, float side) {
 
 void Hopper(Object& frame) {
   Picture(frame, "Hopper", Sprite("field/hopper"), {0, 4.5f}, {10.4f, 2}, kMarkingOrder);
-  for (const float side : {-1.f, 1.f}) {
-    HopperHalf(frame, side);
-    Picture(frame, "Spout", Sprite("field/spout"), kGravityFirePoint + Vec2(2 * side, 2.05f),
-            Vec2(0.9f, 0.6f), kFrontOrder);
-  }
+  HopperHalf(frame, -1);
+  HopperHalf(frame, 1);
 }
 
-// The fan blows returning balls up a glass tube beside the field.
+void Tube(Object& frame, Vec2 from, Vec2 to) {
+  Picture(frame, "Tube", Sprite("field/tube"), (from + to) / 2.f, {0.7f, glm::distance(from, to)},
+          kPanelOrder - 1)
+      .object()
+      .SetLocalRotation(AngleOf(to - from) - 90);
+}
+
+// The fan blows returning balls through a glass tube, up beside the field and down into the pile.
 void Fan(Object& frame, std::string name, float side) {
   const Vec2 foot(side * (kGravity.max.x + 0.66f), -9.25f);
-  const float height = kGravity.max.y + kRail - foot.y;
-  Picture(frame, "Tube", Sprite("field/tube"), foot + Vec2(0, height / 2), {0.76f, height},
-          kMarkingOrder);
+  const Vec2 elbow(foot.x, kGravityFirePoint.y + BallGravity::kRideHeight);
+  const Vec2 spout = kGravityFirePoint + BallGravity::kSpoutOffset * Vec2(side, 1);
+  Tube(frame, foot, elbow);
+  Tube(frame, elbow, spout);
+  Picture(frame, "Elbow", Sprite("ui/circle"), elbow, Vec2(0.7f), kPanelOrder, theme::kDeep);
+  Picture(frame, "Spout", Sprite("field/spout"), spout + Vec2(0, 0.05f), {0.9f, 0.6f}, kFrontOrder);
 
   Object& fan = frame.AddChild(std::move(name));
   fan.SetLocalPosition(foot);

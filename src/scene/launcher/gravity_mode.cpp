@@ -22,6 +22,11 @@ using namespace field;
 
 // Every picture under art/gravity covers this much, whatever its shape.
 constexpr float kPictureSize = 1.44f;
+// Balls bounce without loss, so only rubbing on bricks tires them. With none, a turn takes half as
+// long again and a game hardly ends. A contact takes the geometric mean: 0.3 on a brick, while the
+// pile stays slippery enough to level out.
+constexpr float kBrickFriction = 3;
+constexpr float kBallFriction = 0.03f;
 
 // A power brick that no ball takes rises for ever. It fades out before it reaches the pile.
 class FadeUnderHopper : public Component {
@@ -37,6 +42,7 @@ void MakeBall(Object& object) {
   auto& ball = object.Add<BallGravity>();
   ball.Speed = 18;
   ball._collider = AddBallCollider(object);
+  ball._collider->material.friction = kBallFriction;
   ball.Rigid = object.Add<RigidBody>();
   ball._line = AddBallTrail(object);
   object.Add<SpriteRenderer>(BallSprite(BallType::Sphere), Vec2(1.16f));
@@ -109,7 +115,7 @@ void BuildGravityMode(Stage& stage) {
     stage.Find<UIManager>()._fightGravityController = object;
     auto& board = stage.Find<GenFollowData>();
     board._bricksGravity = BrickKinds();
-    board._brickMatGravity = {.bounciness = 0, .friction = 0};
+    board._brickMatGravity = {.bounciness = 0, .friction = kBrickFriction};
   });
 }
 
