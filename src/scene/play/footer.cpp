@@ -1,5 +1,6 @@
 // What stands below the floor, and the hints over the field.
 #include "board/fire_point_controller.h"
+#include "core/widgets.h"
 #include "play/function_button.h"
 #include "play/gravity/fire_point_gravity_controller.h"
 #include "play/popup_preview.h"
@@ -131,6 +132,12 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
   Object& gravity = Footer(*ui._gravityPanel).AddChild("Buttons", At(0, -50, 0, 0));
   ui._btnUndoGravity = UndoButton(gravity, ui, kOrange, "Free", Sprite("icons/video"));
   ui._btnRecallGravity = RecallButton(gravity, "BackAllBall");
+  Button& bonus = IconButton(gravity, "SpawnBallBonus", "item_add_ball", At(540, 0, 120, 120));
+  bonus.object().Add<OnlyForTest>();
+  stage.Wire([&] {
+    bonus.onClick.Add(&stage.Find<FirePointGravityController>(),
+                      &FirePointGravityController::SpawnBallBonus);
+  });
 
   stage.Wire([&stage, &ui] {
     ui._aimSlider->onValueChanged.Add(&stage.Find<FirePointController>(),
