@@ -1,3 +1,4 @@
+#include "board/area_bricks.h"
 #include "board/board_test.h"
 
 namespace quindle {
@@ -31,6 +32,18 @@ TEST_F(AreaBricks, CrossClearsItsLinesButForWhatIgnoresEffects) {
   EXPECT_EQ(NumberAt(6, 6), 9);
   Step();
   EXPECT_FALSE(At(5, 3)) << "a ray that was touched goes at the step";
+}
+
+TEST_F(AreaBricks, BeamsGrowAndShrinkAtEveryHit) {
+  Play({{5, 5, BrickCode::kHorizontalRay}, {1, 0, 1, 9}});
+  const Object& beam = *At(5, 5)->object().Require<BeamBrick>().Effects.at(0);
+  for (int hit = 0; hit < 2; ++hit) {
+    Hit(5, 5, 1);
+    Wait(0.1);
+    EXPECT_NEAR(beam.LocalScale().y, 50, 1);
+    Wait(0.15);
+    EXPECT_EQ(beam.LocalScale().y, 0);
+  }
 }
 
 TEST_F(AreaBricks, DisappearingRaysSetEachOtherOff) {

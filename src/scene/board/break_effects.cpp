@@ -58,7 +58,7 @@ Emitter Sparkles(int count, std::vector<Color> colors) {
 }
 
 std::vector<Emitter> Rubble(std::string_view piece) {
-  return {Swell("fx/glow", 1.3f, 2.2f, 0.2f), Tumble(Sprite(piece), 8, {0.2f, 0.38f}),
+  return {Swell("fx/glow", 1.3f, 2.2f, 0.2f), Tumble(Sprite(piece), 9, {0.24f, 0.44f}),
           Sparkles(3, {theme::kWhite})};
 }
 
@@ -102,7 +102,7 @@ std::vector<Emitter> BreakEmitters(EffectType skin) {
     case EffectType::Default: break;
     case EffectType::CatPaw: {
       // A trail of prints, one after another.
-      Emitter prints = Swell("debris/paw", 0.5f, 0.65f, 0.45f);
+      Emitter prints = Swell("debris/paw", 0.6f, 0.8f, 0.45f);
       prints.count = 6;
       prints.emitTime = 0.4f;
       prints.area = {1.9f, 1.9f};
@@ -111,7 +111,7 @@ std::vector<Emitter> BreakEmitters(EffectType skin) {
     case EffectType::Cookie: {
       Emitter crumbs = Tumble(puff, 10, {0.1f, 0.2f});
       crumbs.colors = {crust, Color::Hex(0x8A4E14), theme::kSand};
-      return {crumbs, Tumble(icon, 4, {0.45f, 0.65f})};
+      return {crumbs, Tumble(icon, 4, {0.55f, 0.8f})};
     }
     case EffectType::Heart:
       return {Swell("debris/heart", 0.7f, 1.7f, 0.3f), Drift(icon, 6, {0.3f, 0.55f}, 3.5f, 0)};
@@ -119,7 +119,7 @@ std::vector<Emitter> BreakEmitters(EffectType skin) {
       return {Swell("fx/glow", 1.3f, 2.2f, 0.25f, theme::kOrange),
               Drift(icon, 7, {0.4f, 0.62f}, -3, 200)};
     case EffectType::Lolipop: {
-      Emitter sweets = Scatter(icon, 4, {0.6f, 0.75f});
+      Emitter sweets = Scatter(icon, 4, {0.75f, 0.95f});
       sweets.spinRange = {400, 700};
       sweets.lifeRange = {0.55f, 0.75f};
       sweets.endScale = 0.8f;

@@ -157,8 +157,8 @@ Brick& Pickup(Object& object, const Recipe& recipe, Color glow) {
   brick.picture = recipe.picture;
   object.SetTag("Point");
   object.Add<Collider>().SetCircle(0.36f).SetTrigger(true);
-  AddPicture(object, "Glow", Sprite("fx/glow"), 1.5f, 0.15f).color = glow.WithAlpha(0.7f);
-  Object& orb = AddPicture(object, "Orb", recipe.picture, 0.9f, 0.1f).object();
+  AddPicture(object, "Glow", Sprite("fx/glow"), 1.5f, -0.2f).color = glow.WithAlpha(0.7f);
+  Object& orb = AddPicture(object, "Orb", recipe.picture, 0.9f, -0.25f).object();
   auto& animator = orb.Add<Animator>();
   const auto breathe = [&orb](float t) { orb.SetLocalScale(1 + 0.05f * std::sin(2 * kPi * t)); };
   animator.AddState("Idle", 1.4f, breathe, true);
