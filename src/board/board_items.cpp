@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/area_bricks.h"
 #include "board/board.h"
 #include "board/fire_point_controller.h"
 #include "board/level_data.h"
@@ -16,6 +17,11 @@ constexpr std::size_t kRays = 4;
 std::vector<BaseBrick*> AboveFloor(std::vector<BaseBrick*> bricks) {
   std::erase_if(bricks, [](const BaseBrick* brick) { return brick->RestY() < kFloorRowY - 0.1f; });
   return bricks;
+}
+
+bool IsItemBomb(const BaseBrick* brick) {
+  return dynamic_cast<const RocketBrick*>(brick) || dynamic_cast<const LaserBrick*>(brick) ||
+         dynamic_cast<const CrossBrick*>(brick);
 }
 
 }  // namespace
@@ -92,8 +98,10 @@ void GenFollowData::RemoveBottomLine() {
 }
 
 void GenFollowData::ReplaceRandomBrick(int code) {
-  const std::vector<BaseBrick*> bricks = AboveFloor(StandingBricks());
+  std::vector<BaseBrick*> bricks = AboveFloor(StandingBricks());
   if (bricks.empty()) return;
+  // One bomb that was paid for is not to wipe out another.
+  if (!std::ranges::all_of(bricks, IsItemBomb)) std::erase_if(bricks, IsItemBomb);
   BaseBrick& replaced = *bricks[Random().Index(bricks.size())];
   replaced.SetActive(false);
   RemoveBlock(replaced.Row, replaced.Column);

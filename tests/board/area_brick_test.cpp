@@ -9,8 +9,12 @@ constexpr int kBlast = 29, kBurstRow = 30, kBurstColumn = 31, kSuperBomb = 77, k
 using AreaBricks = BoardTest;
 
 TEST_F(AreaBricks, BlastTakesThreeRowsByFiveColumnsAndScoresLast) {
-  Play({{5, 4, kBlast, 1}, {4, 2, 1, 99}, {6, 6, kClosedGate, 99}, {5, 5, BrickCode::kExtraBall},
-        {5, 7, 1, 9}, {7, 4, 1, 9}});
+  Play({{5, 4, kBlast, 1},
+        {4, 2, 1, 99},
+        {6, 6, kClosedGate, 99},
+        {5, 5, BrickCode::kExtraBall},
+        {5, 7, 1, 9},
+        {7, 4, 1, 9}});
   Hit(5, 4);
   EXPECT_FALSE(At(4, 2) || At(6, 6) || At(5, 5));
   EXPECT_EQ(NumberAt(5, 7) + NumberAt(7, 4), 18);
@@ -22,8 +26,12 @@ TEST_F(AreaBricks, BlastTakesThreeRowsByFiveColumnsAndScoresLast) {
 }
 
 TEST_F(AreaBricks, CrossClearsItsLinesButForWhatIgnoresEffects) {
-  Play({{5, 5, BrickCode::kCrossBomb, 1}, {5, 0, 1, 99}, {11, 5, 4, 99}, {6, 6, 1, 9},
-        {5, 1, BrickCode::kExtraBall}, {5, 2, BrickCode::kLaserBomb, 7},
+  Play({{5, 5, BrickCode::kCrossBomb, 1},
+        {5, 0, 1, 99},
+        {11, 5, 4, 99},
+        {6, 6, 1, 9},
+        {5, 1, BrickCode::kExtraBall},
+        {5, 2, BrickCode::kLaserBomb, 7},
         {5, 3, BrickCode::kVerticalRay}});
   Hit(5, 5);
   EXPECT_FALSE(At(5, 0) || At(11, 5));
@@ -47,7 +55,11 @@ TEST_F(AreaBricks, BeamsGrowAndShrinkAtEveryHit) {
 }
 
 TEST_F(AreaBricks, DisappearingRaysSetEachOtherOff) {
-  Play({{5, 0, kBurstRow, 1}, {5, 4, kBurstColumn, 10}, {5, 8, 1, 25}, {9, 4, 1, 25}, {9, 8, 1, 25}});
+  Play({{5, 0, kBurstRow, 1},
+        {5, 4, kBurstColumn, 10},
+        {5, 8, 1, 25},
+        {9, 4, 1, 25},
+        {9, 8, 1, 25}});
   Hit(5, 0);
   Wait(0.3);
   EXPECT_FALSE(At(5, 0) || At(5, 4));
@@ -77,8 +89,13 @@ TEST_F(AreaBricks, LaserKeepsItsTargetsAndNeedsSixBricksToFindThem) {
 }
 
 TEST_F(AreaBricks, RocketsFlyIntoTheQuadrantsOrElseAtTheFirstBricks) {
-  Play({{1, 5, 1, 9}, {2, 1, BrickCode::kLaserBomb, 9}, {3, 2, 1, 9}, {3, 8, 1, 9},
-        {5, 5, BrickCode::kRocket, 1}, {7, 2, 1, 9}, {8, 1, 1, 9}});
+  Play({{1, 5, 1, 9},
+        {2, 1, BrickCode::kLaserBomb, 9},
+        {3, 2, 1, 9},
+        {3, 8, 1, 9},
+        {5, 5, BrickCode::kRocket, 1},
+        {7, 2, 1, 9},
+        {8, 1, 1, 9}});
   Hit(5, 5);
   Wait(0.4);
   EXPECT_TRUE(At(3, 2));
@@ -102,8 +119,19 @@ TEST_F(AreaBricks, BombWaveSpreadsAndOutlivesItsBomb) {
 
 TEST_F(AreaBricks, AChainEndsWhereUndoReplayOrHomeCutsIt) {
   std::vector<Placed> bricks;
-  const int kinds[] = {kBlast, 1, BrickCode::kRocket, 1, kSuperBomb, BrickCode::kCrossBomb, 1,
-                       kBurstRow, 1, BrickCode::kLaserBomb, 1, 1, 1};
+  const int kinds[] = {kBlast,
+                       1,
+                       BrickCode::kRocket,
+                       1,
+                       kSuperBomb,
+                       BrickCode::kCrossBomb,
+                       1,
+                       kBurstRow,
+                       1,
+                       BrickCode::kLaserBomb,
+                       1,
+                       1,
+                       1};
   for (int i = 0; i < 30; ++i) bricks.push_back({7 + i / 6, i % 6 * 2, kinds[i % 13], 50});
   const auto setOffChain = [&](double seconds) {
     Play(bricks, 1);

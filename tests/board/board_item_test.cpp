@@ -85,7 +85,8 @@ TEST_F(Items, RaysGoIntoFreeCellsAndStandInTheRowThatTheyHit) {
 }
 
 TEST_F(Items, RemoveLineTakesTheLowestScoringRowWhole) {
-  Play({{1, 0, BrickCode::kExtraBall}, {3, 0, 17, 99}, {3, 1, BrickCode::kExtraBall}, {4, 0, 1, 9}});
+  Play(
+      {{1, 0, BrickCode::kExtraBall}, {3, 0, 17, 99}, {3, 1, BrickCode::kExtraBall}, {4, 0, 1, 9}});
   Hub().UseItem(kRemoveLine, 0, true);
   EXPECT_TRUE(At(1, 0) && At(4, 0));
   EXPECT_FALSE(At(3, 0) || At(3, 1));
@@ -98,6 +99,14 @@ TEST_F(Items, ABombTakesABricksPlaceWithoutScoringOrBlockingIt) {
   EXPECT_EQ(NumberAt(5, 5), 25);
   EXPECT_EQ(Score(), 0);
   EXPECT_TRUE(Board().BlockedCells().empty());
+}
+
+TEST_F(Items, BombsDoNotReplaceEachOther) {
+  for (int round = 0; round < 4; ++round) {
+    Play({{5, 0, 1, 9}, {5, 1, 1, 9}, {5, 2, 1, 9}});
+    for (int item = kRocket; item < kRocket + 3; ++item) Hub().UseItem(item, 0, true);
+    EXPECT_EQ(NumberAt(5, 0) + NumberAt(5, 1) + NumberAt(5, 2), 75);
+  }
 }
 
 }  // namespace

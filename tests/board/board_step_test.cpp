@@ -24,7 +24,8 @@ class BoardStep : public BoardTest {
 
 TEST_F(BoardStep, BuildsElevenRowsAndBringsInOneMorePerStep) {
   Enter(Mode::Normal);
-  LevelData level = Level({{1, 0, 1, 4}, {2, 0, -3}, {11, 10, 500, 6}, {12, 3, 1, 7}, {13, 3, 1, 8}});
+  LevelData level =
+      Level({{1, 0, 1, 4}, {2, 0, -3}, {11, 10, 500, 6}, {12, 3, 1, 7}, {13, 3, 1, 8}});
   level.rowValue[0].Column.clear();
   Board().LoadLevelData(level);
   ASSERT_EQ(Board().AllBricks().size(), 2u);

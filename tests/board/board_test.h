@@ -72,7 +72,9 @@ class BoardTest : public GameTest {
     return nullptr;
   }
   // 0 for an empty cell.
-  static int NumberAt(int row, int column) { return At(row, column) ? At(row, column)->Point() : 0; }
+  static int NumberAt(int row, int column) {
+    return At(row, column) ? At(row, column)->Point() : 0;
+  }
   static void Hit(int row, int column, int value = kLethalHit) {
     Handle(At(row, column))->TakeHit(value, false, false);
   }

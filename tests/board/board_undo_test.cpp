@@ -14,7 +14,8 @@ class BoardUndo : public BoardTest {
     for (const BaseBrick* brick : Board().AllBricks()) {
       const Vec3 place = brick->object().Position();
       const bool hasLabel = brick->Score && brick->Score->ActiveSelf();
-      text << '\n' << brick->object().Name() << " at " << std::lround(place.x * 100) << ' '
+      text << '\n'
+           << brick->object().Name() << " at " << std::lround(place.x * 100) << ' '
            << std::lround(place.y * 100) << ' ' << std::lround(place.z * 100) << ": "
            << brick->Point() << ' ' << (hasLabel ? brick->Score->GetText() : "") << ' '
            << brick->IsStanding() << int(brick->_effect);
@@ -24,8 +25,8 @@ class BoardUndo : public BoardTest {
 };
 
 TEST_F(BoardUndo, GivesBackRandomBoardsAsTheyStoodAtTheShot) {
-  constexpr int kCodes[] = {1,  1,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 16,
-                            17, 20, 21, 23, 24, 29, 30, 31, 77, 80, 81, 82};
+  constexpr int kCodes[] = {1,  1,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                            16, 17, 20, 21, 23, 24, 29, 30, 31, 77, 80, 81, 82};
   int changed = 0;
   for (int seed = 0; seed < 20; ++seed) {
     SCOPED_TRACE(seed);

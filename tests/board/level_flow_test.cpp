@@ -64,7 +64,8 @@ class RescueLimits : public BoardTest {
   void PlayWith(RecueMode limit) {
     StartAtMenu();
     GameController::Instance->rescueConfig.listLevelData = {limit};
-    LevelData& map = RescueMapController::Instance->data = Level({{9, 2, 25, 99}, {9, 3, 26, 99}}, 1);
+    LevelData& map = RescueMapController::Instance->data =
+        Level({{9, 2, 25, 99}, {9, 3, 26, 99}}, 1);
     for (Row& row : map.rowIndex) row.Column.resize(25);
     Enter(Mode::Rescue);
   }
