@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/log.h"
 #include "platform/ads.h"
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/sqlite_store.h"
@@ -64,6 +65,8 @@ void Application::ProvideServices() {
   world.Provide<Network>(std::make_shared<DesktopNetwork>(ProbeHost(_settings)));
   world.Provide(std::make_shared<AdUnits>(_settings));
   ProvideStandIns(_settings, folder);
+  // After the local web service, so that it ends first and leaves that no connection to wait for.
+  world.Provide<Http>(std::make_shared<CurlHttp>(_options.isDriven));
 
   if (!_options.isDriven && !engine::Service<engine::AudioMixer>().OpenDevice()) {
     engine::Log::Warning("There is no sound device, so the game is silent");

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "menus/bar_get_score.h"
 #include "menus/ui_manager.h"
+#include "online/profile_data_config.h"
 #include "play/gravity/fire_point_gravity_controller.h"
 #include "play/play_ui.h"
 #include "play/rescue/rescue_map_controller.h"
@@ -34,6 +35,14 @@ void RaiseStars(std::vector<int>& list, int level, int stars) {
 
 // Answers whether it is a new best.
 bool Raise(int& best, int value) { return std::exchange(best, std::max(best, value)) < value; }
+
+void Submit(const char* type, int score) {
+  ProfileDataConfig::Instance->PutScoreNow({.type = type, .score = score});
+}
+
+void RaiseAndSubmit(const char* type, int& best, int value) {
+  if (Raise(best, value)) Submit(type, value);
+}
 
 // A mode that plays map files says why when the selected one cannot be played.
 bool HasBoard(Mode mode) {
@@ -140,17 +149,20 @@ void GameMaster::FinishLevel(int level, int starIndex) {
   const int score = GameController::Instance->Score();
   switch (currentMode) {
     case Mode::Normal: {
+      if (level >= LevelCanPlay()) Submit(typeNormalLevel, level + 1);
       RaiseStars(_data.Stars, level, stars);
-      Raise(_data.TotalStars, GetStar());
+      RaiseAndSubmit(typeNormalStars, _data.TotalStars, GetStar());
       UIManager::Instance->UpdateScene(level);
       if (BarGetScore::Instance) BarGetScore::Instance->LoadData();
       const auto seconds = static_cast<int>(DateTime::Now().SecondsSince(startTime));
       Send(TrackingEvents::LevelFinish("win", seconds, score, stars));
       break;
     }
-    case Mode::Gravity: Raise(_data.HighScoreGravity, score); break;
-    case Mode::Classic: Raise(_data.HighScoreClassic, score); break;
-    case Mode::_100Ball: Raise(_data.HighScore100Ball, score); break;
+    case Mode::Gravity: RaiseAndSubmit(typeGravityScore, _data.HighScoreGravity, score); break;
+    case Mode::Classic: RaiseAndSubmit(typeClassicScore, _data.HighScoreClassic, score); break;
+    case Mode::_100Ball:
+      RaiseAndSubmit(typeBall100ScoreScore, _data.HighScore100Ball, score);
+      break;
     case Mode::NewMaps:
       RaiseStars(_data.StarsRed, GetMapData::Instance->CurrentLevelRed() - 1, stars);
       break;

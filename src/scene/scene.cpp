@@ -1,11 +1,14 @@
 #include "scene/scene.h"
 
+#include "online/cloud_save.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
 
 namespace quindle {
 
 void BuildScene() {
+  CloudSave::WriteDownloadedKeys();
+
   Stage stage;
   BuildHub(stage);
   BuildSound(stage);
@@ -44,6 +47,9 @@ void BuildScene() {
   // The shop and the album.
 
   // Online.
+  BuildProfile(stage);
+  BuildLeaderboard(stage);
+  BuildCloudSave(stage);
 
   // Reward popups, ads and analytics.
   BuildServices(stage);

@@ -43,6 +43,9 @@ void BuildVipGift(Stage& stage);
 // The shop and the album.
 
 // Online.
+void BuildProfile(Stage& stage);
+void BuildLeaderboard(Stage& stage);
+void BuildCloudSave(Stage& stage);
 
 // Reward popups, ads and analytics.
 void BuildServices(Stage& stage);

@@ -25,10 +25,6 @@ std::optional<in_addr> ParseAddress(const std::string& text) {
   return address;
 }
 
-bool IsThisMachine(const std::string& host) {
-  return host == "localhost" || (host.starts_with("127.") && ParseAddress(host));
-}
-
 // The kernel's names for mobile modems.
 bool IsCarrierInterface(std::string_view name) {
   return name.starts_with("ww") || name.starts_with("rmnet");
@@ -91,6 +87,10 @@ class SocketPing final : public Ping {
 };
 
 }  // namespace
+
+bool IsThisMachine(const std::string& host) {
+  return host == "localhost" || (host.starts_with("127.") && ParseAddress(host));
+}
 
 DesktopNetwork::DesktopNetwork(const std::string& probeHost)
     : _servicesAreLocal(IsThisMachine(probeHost)) {}

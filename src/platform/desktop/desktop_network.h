@@ -22,4 +22,7 @@ class DesktopNetwork final : public Network {
 // refusal is an answer too.
 std::unique_ptr<Ping> StartSocketPing(const std::string& address);
 
+// Whether the name or IPv4 address is a loopback one.
+bool IsThisMachine(const std::string& host);
+
 }  // namespace platform

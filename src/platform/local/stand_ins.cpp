@@ -1,11 +1,14 @@
 #include "platform/local/stand_ins.h"
 
 #include "engine/world.h"
+#include "platform/device.h"
+#include "platform/local/default_web_hosts.h"
 #include "platform/local/local_ads.h"
 #include "platform/local/local_analytics.h"
 #include "platform/local/local_consent.h"
 #include "platform/local/local_reminders.h"
 #include "platform/local/local_remote_config.h"
+#include "platform/local/local_sign_in.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -25,6 +28,9 @@ void ProvideStandIns(const Settings& settings, const std::filesystem::path& data
 
   world.Provide<RemoteConfig>(make_shared<LocalRemoteConfig>(dataFolder / "remote_config.json"));
   world.Provide<Reminders>(make_shared<LocalReminders>());
+
+  world.Provide<SignIn>(make_shared<LocalSignIn>(settings, engine::Service<Device>().UniqueId()));
+  world.Provide<WebHosts>(make_shared<DefaultWebHosts>(settings, dataFolder / "web_service.db"));
 }
 
 }  // namespace platform

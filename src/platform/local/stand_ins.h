@@ -6,8 +6,8 @@ namespace platform {
 
 class Settings;
 
-// Gives the current world its ads, consent, analytics, remote configuration and reminders, none of
-// which reaches beyond the data folder.
+// Gives the current world its ads, consent, analytics, remote configuration, reminders, sign-in
+// and web hosts. None reaches beyond this machine, but for a web host that the settings name.
 void ProvideStandIns(const Settings& settings, const std::filesystem::path& dataFolder);
 
 }  // namespace platform
