@@ -45,6 +45,7 @@ void BuildScene() {
   BuildVipGift(stage);
 
   // The shop and the album.
+  BuildAlbum(stage);
 
   // Online.
   BuildProfile(stage);

@@ -41,6 +41,7 @@ void BuildCheckIn(Stage& stage);
 void BuildVipGift(Stage& stage);
 
 // The shop and the album.
+void BuildAlbum(Stage& stage);
 
 // Online.
 void BuildProfile(Stage& stage);

@@ -1,0 +1,25 @@
+# Bakes every layer of one album photo into FOLDER, as <size><layer>.png.
+include(${CMAKE_CURRENT_LIST_DIR}/photo_layers.cmake)
+file(READ ${SOURCE} drawing)
+foreach(part RANGE 1 4)
+  if(NOT drawing MATCHES "class=\"part${part}\"")
+    message(FATAL_ERROR "${SOURCE}: no group has the class part${part}")
+  endif()
+endforeach()
+
+set(style ${FOLDER}/layer.css)
+foreach(layer IN LISTS photo_layers)
+  file(WRITE ${style} "")
+  foreach(part RANGE 1 4)
+    if(part GREATER layer)
+      file(APPEND ${style} ".part${part} { display: none }\n")
+    endif()
+  endforeach()
+  foreach(size IN LISTS photo_sizes)
+    list(GET photo_${size} 0 width)
+    execute_process(COMMAND ${RSVG_CONVERT} --stylesheet ${style} --width ${width}
+                            --output ${FOLDER}/${size}${layer}.png ${SOURCE}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endforeach()
+file(REMOVE ${style})
