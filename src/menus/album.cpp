@@ -108,7 +108,8 @@ void AlbumGridResize::OnShow() {
   gridGroup->cellSize = Vec2(defaultCellSizeX, defaultCellSizeY) * scale;
   for (const Handle<Object>& photo : Photos) photo->SetLocalScale(defaultScalePhoto * scale);
   mainPhoto->SetLocalScale(defaultScaleMainPhoto * scale);
-  if (Service<Device>().Model().starts_with("iPad")) mainPhoto->Parent()->Place(Fill(0, 164, 0, 620));
+  if (Service<Device>().Model().starts_with("iPad"))
+    mainPhoto->Parent()->Place(Fill(0, 164, 0, 620));
 }
 
 }  // namespace quindle

@@ -1,4 +1,5 @@
-// The photo album: pages of photos that open at a star total and are revealed part by part for coins.
+// The photo album: pages of photos that open at a star total and are revealed part by part for
+// coins.
 #pragma once
 
 #include <optional>

@@ -86,7 +86,8 @@ void PhotoPopup::Unlock() {
   // reward waits for the fade.
   hub.SavePhotoData(photo.name, PhotoLockState::Unlock, currentProcess + 1);
   if (!DeviceStore().HasKey(kPlayedKey)) DeviceStore().SetInt(kPlayedKey, 1);
-  _cooldown = Invoke(kCooldownSeconds, [] {}, Clock::Real);
+  _cooldown = Invoke(
+      kCooldownSeconds, [] {}, Clock::Real);
   if (currentProcess == 0) return SetState(1);
 
   hub.ChangeDataItem(part.reward, part.numberReward);

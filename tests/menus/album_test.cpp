@@ -101,7 +101,8 @@ TEST_F(AlbumTest, FourPartsCompleteAPhotoAndDoubleTapsBuyOne) {
 
   Start();
   const PlayerData after = Saved();
-  EXPECT_EQ(after.ListPhotoSave.at(0), (PhotoSave{PhotoType::NewYork, PhotoLockState::Complete, 4}));
+  EXPECT_EQ(after.ListPhotoSave.at(0),
+            (PhotoSave{PhotoType::NewYork, PhotoLockState::Complete, 4}));
   EXPECT_EQ(after.BCoin, 100 - Part(0).price - Part(2).price);
   EXPECT_EQ(after.YCoin, 100 - Part(1).price - Part(3).price);
   EXPECT_EQ(after.Gem, before.Gem + 2 * Part(1).numberReward + Part(3).numberReward);

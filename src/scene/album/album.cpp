@@ -72,7 +72,7 @@ AlbumImageLoad& Cell(Object& grid) {
 }
 
 AlbumGridResize& BuildPage(Object& sheet, AlbumLoadData& album) {
-  Object& page = sheet.AddChild("Grid", At(0, -42, 920, 1336));
+  Object& page = sheet.AddChild("Grid", At(0, 16, 920, 1336));
   page.SetLocalScale(1.18f);
   auto& grid = page.Add<GridLayout>();
   grid.columns = 2;
