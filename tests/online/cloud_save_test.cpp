@@ -1,0 +1,223 @@
+#include "online/cloud_save.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/sound_controller.h"
+#include "engine/world.h"
+#include "online_test.h"
+
+namespace quindle {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class Cloud : public OnlineTest {
+ protected:
+  void OpenPopup() {
+    if (!IsShown("SettingsPopup")) Go({"OpenSettings"});
+    Go({"OpenCloud"});
+  }
+  void Upload() {
+    OpenPopup();
+    Go({"Btn_Right", "Btn_Right"});
+  }
+  void Download() {
+    OpenPopup();
+    Go({"Btn_Left", "Btn_Right"});
+  }
+  static Reply Envelope(const Json& snapshot) {
+    return {200, Json{{"deviceId", "d"}, {"id", "p1"}, {"data", snapshot.dump()}}.dump()};
+  }
+  static Reply WithPlayer(const Json& player) {
+    return Envelope({{"listString", {{"Player", player}}}, {"listInt", {{"avatar", 5}}}});
+  }
+};
+
+// Stands for any part of a scene that saves as it goes.
+class SavesWhenHidden : public Component {
+ public:
+  void OnHide() override { GameMaster::Instance->SaveData(); }
+};
+
+TEST_F(Cloud, BothRequestsAreSignedAndTheSnapshotHasEveryCountedKey) {
+  StartOnline(WithLevelsWon(50));
+  OpenPopup();
+  Go({"Btn_Right"});
+  DeviceStore().DeleteAll();
+  for (const char* key : {"chestxmas15", "Chest100", "Chest3", "Chest20", "Chest", "Chest3x",
+                          "Sound", "avatar", "FirstEffect_2", "StarReward1", "unlisted"}) {
+    DeviceStore().SetInt(key, 1);
+  }
+  DeviceStore().SetString("name", "Ann");
+  DeviceStore().SetString("Player", R"({"Gem":7})");
+  Go({"Btn_Right"});
+  const std::string ids = R"({"deviceId":"0123456789abcdef0123456789abcdef","id":"p1","data":)";
+  const char* signature = "931bd3af3ba9f66df38a7c2c47a661a1";
+  ExpectRequest(
+      "POST /savecloud", signature,
+      ids + R"("{\"id\":\"p1\",\"listString\":{\"Player\":\"{\\\"Gem\\\":7}\",\"name\":\"Ann\"},)"
+            R"(\"listInt\":{\"avatar\":1,\"Sound\":1,\"Chest3\":1,\"Chest20\":1,\"Chest100\":1,)"
+            R"(\"StarReward1\":1,\"FirstEffect_2\":1,\"chestxmas15\":1}}"})");
+  EXPECT_EQ(TakeMessage(), "You uploaded!");
+  Download();
+  ExpectRequest("POST /saveclouddownload", signature, ids + "null}");
+}
+
+TEST_F(Cloud, ADownloadUndoesLaterPlayAndTheGamePlaysOn) {
+  settings = "{}";
+  StartOnline(Player(50, 300));
+  Download();
+  EXPECT_EQ(TakeMessage(), "Nothing has been uploaded to the cloud yet.");
+  Upload();
+  EXPECT_EQ(TakeMessage(), "You uploaded!");
+  const PlayerData uploaded = Saved();
+  const auto winALevel = [&] {
+    ClosePopups();
+    Go({"Level51"});
+    Begin();
+    EXPECT_TRUE(IsShown("BannerAd"));
+    Shoot();
+    Win();
+    Wait(5);
+    ClosePopups();
+    Hub().EndPlay();
+    Wait(1);
+    ClosePopups();
+    EXPECT_EQ(Saved().GetLevel(), 51);
+  };
+  winALevel();
+
+  Hub().object().Add<SavesWhenHidden>();
+  const Handle<GameMaster> oldHub = Hub();
+  const Handle<SoundController> sound = SoundController::Instance;
+  Download();
+  EXPECT_FALSE(oldHub);
+  EXPECT_EQ(Saved(), uploaded);
+  EXPECT_EQ(Hub().GetData(), uploaded);
+  EXPECT_TRUE(sound && sound == SoundController::Instance);
+  EXPECT_FALSE(IsShown("BannerAd"));
+
+  winALevel();
+  Go({"WatchVideoBonus"});
+  WatchVideo(*game);
+
+  // The local service keeps the save for a later run.
+  StartAtMenu();
+  Wait(0.3);
+  Download();
+  Start();
+  EXPECT_EQ(Saved(), uploaded);
+}
+
+TEST_F(Cloud, AnotherDataFolderWithTheSamePlayerGetsTheSave) {
+  peer.AnswerBy([kept = std::map<std::string, std::string>()](const auto& request) mutable {
+    const Json envelope = Json::parse(request.body);
+    std::string& save = kept[envelope["id"]];
+    if (!envelope["data"].is_null()) save = request.body;
+    return Reply{200, save};
+  });
+  options.store.insert_or_assign("name", "Terror");
+  options.store.insert({{"Sound", 0}, {"chestxmas15", 1}});
+  StartOnline(Player(60, 300));
+  Upload();
+  EXPECT_EQ(TakeMessage(), "You uploaded!");
+  const PlayerData uploaded = Saved();
+
+  options.dataFolder = folder.Path() / "other";
+  options.store = {{"name", "New"}, {"kept", 1}};
+  StartOnline({});
+  OpenPopup();
+  EXPECT_FALSE(IsEnabled("Btn_Right"));
+  EXPECT_TRUE(IsShown("UploadWarning"));
+  Go({"Btn_Left", "Btn_Left"});
+  EXPECT_FALSE(IsEnabled("Btn_Right"));
+  Go({"Btn_Left", "Btn_Right"});
+  EXPECT_EQ(Hub().GetData(), uploaded);
+  EXPECT_EQ(TextOf("Plate/PlayerName"), "Terror");
+  EXPECT_EQ(DeviceStore().GetInt("chestxmas15"), 1);
+  EXPECT_EQ(DeviceStore().GetInt("kept"), 1);
+  EXPECT_EQ(Service<AudioMixer>().VolumeDecibels(), -80);
+}
+
+TEST_F(Cloud, FailuresLeaveTheStoreUntouched) {
+  StartOnline(WithLevelsWon(50));
+  const StoreEntries before = DeviceStore().Entries();
+  const Handle<GameMaster> hub = Hub();
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<Reply, std::string> cases[] = {
+      {{500, ""}, kNoConnection},
+      {{503, WithPlayer("{}").text}, WithPlayer("{}").text},
+      {{200, R"({"error":1})"}, R"({"error":1})"},
+      {{200, "\xff garbage"}, kUnreadable},
+      {{200, deep}, kUnreadable},
+      {{200, R"({"data":7})"}, kUnreadable},
+      {{200, R"({"data":"{\"listInt\":{\"avatar\":5}"})"}, kUnreadable},
+      {Envelope({{"other", 1}}), kUnreadable},
+      {Envelope({{"listInt", {{"avatar", 5}, {"frame", "1"}}}}), kUnreadable},
+      {Envelope({{"listInt", {{"Player", 5}}}}), kUnreadable},
+      {WithPlayer(R"({"Gem":"many"})"), kUnreadable},
+      {WithPlayer(""), kUnreadable},
+      {WithPlayer(R"({"a":)" + deep + R"(,"b":1})"), kUnreadable},
+      {{200, ""}, ""},
+      {{200, R"({"data":null})"}, ""}};
+  for (const auto& [reply, message] : cases) {
+    SCOPED_TRACE(reply.text.substr(0, 100));
+    peer.Answer(reply);
+    Download();
+    EXPECT_EQ(TakeMessage(), message);
+    ASSERT_EQ(DeviceStore().Entries(), before);
+  }
+  peer.Answer(Reply{500, ""});
+  Upload();
+  EXPECT_EQ(TakeMessage(), kNoConnection);
+
+  peer.Answer(std::nullopt);
+  Download();
+  Wait(30);
+  Go({"CloudLoading/Window/Sheet/Cancel"});
+  peer.Close();
+  Wait(1);
+  EXPECT_EQ(TakeMessage(), "");
+  Download();
+  EXPECT_TRUE(TakeMessage().starts_with("Error: "));
+  EXPECT_EQ(DeviceStore().Entries(), before);
+  EXPECT_TRUE(hub);
+}
+
+TEST_F(Cloud, ARequestThatHangsHoldsUpNeitherAReloadNorQuitting) {
+  options.store.erase("name");
+  peer.Answer(std::nullopt);
+  StartOnline({});
+  CloudSave::SaveDataToMobile({.listString = {{"name", ""}}, .listInt = {{"unlisted", 4}}});
+  Wait(1);
+  EXPECT_EQ(DeviceStore().GetInt("unlisted"), 4);
+  EXPECT_NE(DeviceStore().GetString("name"), "");
+  Quit();
+}
+
+TEST_F(Cloud, SigningInIsTriedAgainOnce) {
+  const char* lastWord =
+      "Because you don't allow to sign in Play Games, you can't use this feature!";
+  const struct {
+    const char* settings;
+    std::vector<std::string> messages;
+    bool opens;
+  } cases[] = {{R"(, "probe_host": "")", {"There was an error with the connection!"}, false},
+               {R"(, "sign_in": "fail")", {"Error SignIn"}, false},
+               {R"(, "sign_in": "ask")", {"Please allow"}, true},
+               {R"(, "sign_in": "decline")", {"Please allow", lastWord}, false}};
+  for (const auto& [more, messages, opens] : cases) {
+    SCOPED_TRACE(more);
+    UsePeer(more);
+    StartOnline({});
+    OpenPopup();
+    for (const std::string& message : messages) EXPECT_EQ(TakeMessage(), message);
+    EXPECT_EQ(TakeMessage(), "");
+    EXPECT_EQ(IsShown("CloudPopup"), opens);
+  }
+  OpenPopup();
+  EXPECT_EQ(TakeMessage(), lastWord);
+}
+
+}  // namespace
+}  // namespace quindle
