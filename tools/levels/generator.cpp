@@ -24,6 +24,11 @@ bool HasBricksForThreeStars(const Grid& grid) {
   return grid.ScoringBricks() >= std::max(44, 10 * (fewestTurns + 2));
 }
 
+// A slab from wall to wall leaves no shot to look for.
+bool HasRoomToAim(const Grid& grid) {
+  return grid.ScoringBricks() * 100 <= 76 * kWidth * grid.Trimmed().Height();
+}
+
 int Difference(const Grid& a, const Grid& b) {
   int cells = 0;
   for (int up = 1; up <= kVisibleRows; ++up) {
@@ -121,11 +126,10 @@ class Generator {
     const auto looksAlike = [&](const Level& other) {
       return Difference(level.grid, other.grid) < kLeastDifference;
     };
-    // A picture is told from its neighbours by its colours, whatever its outline.
-    const auto neighbours =
-        levels.end() - std::min<std::ptrdiff_t>(kNeighbours, std::ssize(levels));
-    return BrokenRule(level).empty() && HasBricksForThreeStars(level.grid) &&
-           (plan.picture || std::none_of(neighbours, levels.end(), looksAlike)) &&
+    const auto neighbours = levels.end() - std::min<std::ptrdiff_t>(kNeighbours, std::ssize(levels));
+    // A picture is what it is, and is told from its neighbours by its colours.
+    const bool looksGood = plan.picture || (HasRoomToAim(level.grid) && std::none_of(neighbours, levels.end(), looksAlike));
+    return looksGood && BrokenRule(level).empty() && HasBricksForThreeStars(level.grid) &&
            !_arrangements.contains(Arrangement(level.grid));
   }
 

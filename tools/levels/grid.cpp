@@ -109,7 +109,7 @@ void Level::Frame(int gap) {
 Deck::Deck(std::size_t size) : _cards(size) { std::iota(_cards.begin(), _cards.end(), 0); }
 
 int Deck::Deal(RandomStream& random) {
-  const auto card = _cards.begin() + random.Int(0, static_cast<int>(_cards.size() + 1) / 2);
+  const auto card = _cards.begin() + random.Int(0, static_cast<int>(_cards.size() + 3) / 4);
   std::rotate(card, card + 1, _cards.end());
   return _cards.back();
 }

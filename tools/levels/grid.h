@@ -128,7 +128,7 @@ T OneOf(RandomStream& random, std::initializer_list<T> list) {
   return list.begin()[random.Index(list.size())];
 }
 
-// Deals 0 to size - 1, each time one of the half that has waited longest. So every card keeps
+// Deals 0 to size - 1, each time one of the quarter that has waited longest. So every card keeps
 // coming back, and none comes back soon.
 class Deck {
  public:
