@@ -52,7 +52,7 @@ TEST_F(LevelContent, EveryLevelIsItsOwnAndEveryKindIsTaughtAndComesBack) {
       ASSERT_TRUE(index < 30 || lastSeenAt.contains(code)) << "code " << code << " has no lesson";
       lastSeenAt[code] = index;
     }
-    for (const auto& [code, at] : lastSeenAt) ASSERT_LT(index - at, 70) << "code " << code;
+    for (const auto& [code, at] : lastSeenAt) ASSERT_LT(index - at, 50) << "code " << code;
   }
 }
 

@@ -27,7 +27,8 @@ TEST_P(LevelSample, GivesThreeStarsToGoodPlay) {
 
 // The lessons of the bricks that change how the board steps, then crests and rests of the waves.
 INSTANTIATE_TEST_SUITE_P(, LevelSample,
-                         testing::Values(9, 19, 21, 22, 31, 99, 350, 749, 1504, 2249, 3001, 3999, 4000),
+                         testing::Values(9, 19, 21, 22, 31, 99, 350, 749, 1504, 2249, 3001, 3999,
+                                         4000),
                          testing::PrintToStringParamName());
 
 class MapSample : public LevelSample {};

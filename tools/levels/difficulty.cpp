@@ -62,6 +62,14 @@ int Ramp(int slot) {
 // on a small one the third star then takes good shots.
 int Scarcity(int bricks) { return 13500 / (bricks + 45); }
 
+// Balls do most when they get behind the bricks, so a layout that seals the way gets lower numbers.
+// In hundredths.
+int Openness(const Grid& grid) {
+  const std::vector<int> depths = grid.Depths(grid.Height());
+  const auto topOfBoard = depths.begin() + (grid.Height() - kVisibleRows) * kWidth;
+  return std::max(100 - 7 * *std::min_element(topOfBoard, topOfBoard + kWidth), 65);
+}
+
 int Rounded(int number) {
   if (number >= 30) return std::min((number + 2) / 5 * 5, 250);
   return number >= 10 ? number / 2 * 2 : std::max(number, 1);
@@ -83,6 +91,7 @@ Difficulty Difficulty::Of(RandomStream& random, int levelNumber) {
 
 void AssignNumbers(Level& level, int load) {
   Grid& grid = level.grid;
+  load = load * Openness(grid) / 100;
   const int lowest = grid.Height() - 1;
   const auto share = [&](int y, const Cell& cell) {
     return cell.IsScoring() ? Weight(cell) * Ramp(lowest - y) / 100 : 0;

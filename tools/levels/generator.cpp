@@ -77,6 +77,13 @@ class Generator {
     const Drawing* picture = nullptr;
     Family family = nullptr;
     std::vector<Kind> themes;
+
+    bool Suits(Kind theme) const {
+      if (picture && (NeedsOwnRow(theme) || theme == kArmoured)) return false;
+      return std::ranges::none_of(themes, [theme](Kind other) {
+        return other == theme || (NeedsOwnRow(other) && NeedsOwnRow(theme));
+      });
+    }
   };
 
   Plan MakePlan(RandomStream& random, int number) {
@@ -89,12 +96,8 @@ class Generator {
     const int wanted =
         plan.picture ? 1 : Between(random, number < 200 ? 1 : 2, number < 600 ? 2 : 3);
     while (std::ssize(plan.themes) < wanted) {
-      const Kind theme = Themes()[_themes.Deal(random)];
-      const bool spoilsPicture = plan.picture && (NeedsOwnRow(theme) || theme == kArmoured);
-      const bool clashes = std::ranges::any_of(plan.themes, [theme](Kind other) {
-        return other == theme || (NeedsOwnRow(other) && NeedsOwnRow(theme));
-      });
-      if (spoilsPicture || clashes) continue;
+      const Kind theme =
+          Themes()[_themes.Deal(random, [&](int card) { return plan.Suits(Themes()[card]); })];
       plan.themes.insert(NeedsOwnRow(theme) ? plan.themes.end() : plan.themes.begin(), theme);
     }
     return plan;
@@ -107,13 +110,14 @@ class Generator {
     Level level{difficulty.balls};
     Grid& grid = level.grid;
     if (plan.picture) {
-      grid = PictureLayout(random, *plan.picture, height);
+      grid = PictureLayout(random, *plan.picture);
     } else {
       grid = plan.family(random, _library, height).Trimmed();
       Paint(random, grid, Chance(random, 30));
     }
     AddPickups(random, grid);
     for (const Kind theme : plan.themes) AddTheme(random, grid, theme);
+    if (plan.picture) AddBorder(random, grid, height);
     // A layout that fits keeps a row free above it, for the balls that get behind.
     const int spare = kVisibleRows - 1 - grid.Height();
     level.Frame(spare >= 0 || plan.picture ? std::clamp(spare, 0, 2) : 2);
@@ -126,9 +130,11 @@ class Generator {
     const auto looksAlike = [&](const Level& other) {
       return Difference(level.grid, other.grid) < kLeastDifference;
     };
-    const auto neighbours = levels.end() - std::min<std::ptrdiff_t>(kNeighbours, std::ssize(levels));
+    const auto neighbours =
+        levels.end() - std::min<std::ptrdiff_t>(kNeighbours, std::ssize(levels));
     // A picture is what it is, and is told from its neighbours by its colours.
-    const bool looksGood = plan.picture || (HasRoomToAim(level.grid) && std::none_of(neighbours, levels.end(), looksAlike));
+    const bool looksGood = plan.picture || (HasRoomToAim(level.grid) &&
+                                            std::none_of(neighbours, levels.end(), looksAlike));
     return looksGood && BrokenRule(level).empty() && HasBricksForThreeStars(level.grid) &&
            !_arrangements.contains(Arrangement(level.grid));
   }

@@ -52,6 +52,27 @@ bool Grid::IsSymmetric() const {
   return std::ranges::equal(_cells, Mirrored()._cells, {}, &Cell::kind, &Cell::kind);
 }
 
+std::vector<int> Grid::Depths(int floor) const {
+  constexpr int kFar = 99;
+  std::vector<int> depths(_cells.size(), kFar);
+  const auto beyond = [&](int x, int y) {
+    if (y >= floor) return 0;
+    return Contains(x, y) ? depths[y * _width + x] + (At(x, y).IsSolid() ? 1 : 0) : kFar;
+  };
+  for (bool isSettled = false; !isSettled;) {
+    isSettled = true;
+    for (int i = floor * _width - 1; i >= 0; --i) {
+      const int x = i % _width;
+      const int y = i / _width;
+      const int depth =
+          std::min({beyond(x, y + 1), beyond(x - 1, y), beyond(x + 1, y), beyond(x, y - 1)});
+      if (depth < depths[i]) isSettled = false;
+      depths[i] = std::min(depths[i], depth);
+    }
+  }
+  return depths;
+}
+
 Grid Grid::Mirrored() const {
   Grid mirrored = *this;
   mirrored.ForEach([&](int x, int y, Cell& cell) { cell = MirrorOf(At(_width - 1 - x, y)); });
@@ -108,10 +129,13 @@ void Level::Frame(int gap) {
 
 Deck::Deck(std::size_t size) : _cards(size) { std::iota(_cards.begin(), _cards.end(), 0); }
 
-int Deck::Deal(RandomStream& random) {
-  const auto card = _cards.begin() + random.Int(0, static_cast<int>(_cards.size() + 3) / 4);
-  std::rotate(card, card + 1, _cards.end());
-  return _cards.back();
+int Deck::Deal(RandomStream& random, const std::function<bool(int)>& fits) {
+  std::vector<int> fitting = _cards;
+  if (fits) std::erase_if(fitting, std::not_fn(fits));
+  const int card = fitting[random.Index((fitting.size() + 3) / 4)];
+  std::erase(_cards, card);
+  _cards.push_back(card);
+  return card;
 }
 
 }  // namespace quindle::levels

@@ -1,6 +1,7 @@
 // A level, or a piece of one, while it is being made.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -88,6 +89,8 @@ class Grid {
   bool IsRowBlank(int y) const;
   int ScoringBricks() const;
   bool IsSymmetric() const;
+  // For each cell above row `floor`, the bricks that a ball from below must break to get there.
+  std::vector<int> Depths(int floor) const;
 
   Grid Mirrored() const;
   Grid UpsideDown() const;
@@ -133,7 +136,8 @@ T OneOf(RandomStream& random, std::initializer_list<T> list) {
 class Deck {
  public:
   explicit Deck(std::size_t size);
-  int Deal(RandomStream& random);
+  // A card that does not fit keeps its turn. At least one must fit.
+  int Deal(RandomStream& random, const std::function<bool(int)>& fits = {});
 
  private:
   // The longest unseen first.

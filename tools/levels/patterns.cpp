@@ -287,7 +287,7 @@ constexpr Palette kBrightPalettes[] = {
 
 std::span<const Family> Families() { return kFamilies; }
 
-Grid PictureLayout(RandomStream& random, const Drawing& picture, int height) {
+Grid PictureLayout(RandomStream& random, const Drawing& picture) {
   Grid grid = Chance(random, 50) ? picture.grid.Mirrored() : picture.grid;
   const Colour variant =
       picture.variants.empty() ? picture.varied : AnyOf(random, picture.variants);
@@ -297,21 +297,20 @@ Grid PictureLayout(RandomStream& random, const Drawing& picture, int height) {
     if (cell.colour == kCharcoal || cell.colour == kBrown) cell.shade = kHard;
     if (cell.colour == kWhite || cell.colour == kPink) cell.shade = kSoft;
   });
-  if (height <= kVisibleRows) return grid;
+  return grid;
+}
 
-  // The border waits above the board, so the picture is first seen on its own.
-  Grid bordered(std::min(4, height - kVisibleRows + 1));
-  const Palette& palette = AnyOf(random, kBrightPalettes);
+void AddBorder(RandomStream& random, Grid& picture, int height) {
+  if (height <= kVisibleRows) return;
+  const int rows = std::min(4, height - kVisibleRows + 1);
   const Run stripes = AnyLayers(random);
   const Profile hem = AnyProfile(random);
-  bordered = Bevelled(Plot(bordered.Height(), [&](int dx, int y) {
-    Cell cell = y + hem[dx] / 2 < bordered.Height() ? stripes[y + hem[dx]] : Cell{};
-    cell.colour = palette[cell.shade];
-    return cell;
-  }));
-  bordered.Append(Grid(std::max(1, kVisibleRows - grid.Height())));
-  bordered.Append(grid);
-  return bordered;
+  Grid bordered = Bevelled(Plot(
+      rows, [&](int dx, int y) { return y + hem[dx] / 2 < rows ? stripes[y + hem[dx]] : Cell{}; }));
+  Paint(random, bordered, true);
+  bordered.Append(Grid(std::max(1, kVisibleRows - picture.Height())));
+  bordered.Append(picture);
+  picture = std::move(bordered);
 }
 
 void Paint(RandomStream& random, Grid& grid, bool isColourful) {

@@ -12,8 +12,11 @@ using Family = Grid (*)(RandomStream& random, const Library& library, int height
 
 std::span<const Family> Families();
 
-// The picture, perhaps mirrored or recoloured, under a border of its own colours if there is room.
-Grid PictureLayout(RandomStream& random, const Drawing& picture, int height);
+// The picture, perhaps mirrored or recoloured.
+Grid PictureLayout(RandomStream& random, const Drawing& picture);
+// Makes a picture up to `height` rows with a border. That waits above the board, so the picture is
+// first seen on its own.
+void AddBorder(RandomStream& random, Grid& picture, int height);
 
 // Gives the shades of a layout their colours. Only a colourful one makes a colour level.
 void Paint(RandomStream& random, Grid& grid, bool isColourful);

@@ -31,28 +31,6 @@ bool Reaches(Kind kind, int dx, int dy) {
   }
 }
 
-// For each cell, the bricks that a ball from under row `floor` must break to get there.
-std::vector<int> Depths(const Grid& grid, int floor) {
-  constexpr int kFar = 99;
-  std::vector<int> depths(grid.Cells().size(), kFar);
-  const auto beyond = [&](int x, int y) {
-    if (y >= floor) return 0;
-    return grid.Contains(x, y) ? depths[y * kWidth + x] + (grid.At(x, y).IsSolid() ? 1 : 0) : kFar;
-  };
-  for (bool isSettled = false; !isSettled;) {
-    isSettled = true;
-    for (int i = floor * kWidth - 1; i >= 0; --i) {
-      const int x = i % kWidth;
-      const int y = i / kWidth;
-      const int depth =
-          std::min({beyond(x, y + 1), beyond(x - 1, y), beyond(x + 1, y), beyond(x, y - 1)});
-      if (depth < depths[i]) isSettled = false;
-      depths[i] = std::min(depths[i], depth);
-    }
-  }
-  return depths;
-}
-
 // How good a place this is for the kind: much to hit, not hard to get at, and not crowded.
 int Merit(const Grid& grid, Kind kind, int x, int y, int depth) {
   const int bestDepth = kind == kSuperBomb ? 3 : 0;
@@ -77,7 +55,7 @@ int Merit(const Grid& grid, Kind kind, int x, int y, int depth) {
 // Puts one in the best cell of the rows from `top` up to `floor`, and its twin across the middle.
 void Place(RandomStream& random, Grid& grid, Kind kind, int top, int floor) {
   const bool isTwinned = grid.IsSymmetric();
-  const std::vector<int> depths = Depths(grid, floor);
+  const std::vector<int> depths = grid.Depths(floor);
   int bestMerit = std::numeric_limits<int>::min();
   int bestX = -1;
   int bestY = -1;
