@@ -85,16 +85,22 @@ Rect Atlas::Pack(const Bitmap& bitmap) {
 // Each picture gets a border that repeats its edge, so that filtering never reads a neighbour.
 std::optional<Rect> Atlas::TryPack(const Bitmap& bitmap) {
   const int width = bitmap.width + 2, height = bitmap.height + 2;
+  if (_shelves.empty()) _shelves.push_back({0, _size, 0});
   Shelf* best = nullptr;
   for (Shelf& shelf : _shelves) {
     const bool fits = shelf.height >= height && shelf.used + width <= _size;
     if (fits && (!best || shelf.height < best->height)) best = &shelf;
   }
-  const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-  if ((!best || best->height > height * 2) && top + height <= _size) {
-    best = &_shelves.emplace_back(Shelf{top, std::min((height + 7) / 8 * 8, _size - top), 0});
-  }
   if (!best) return std::nullopt;
+  // What is left of a shelf that is far too tall is cut in two, or a row of icons would use up the
+  // room beside a backdrop.
+  const int needed = (height + 7) / 8 * 8;
+  if (best->height > needed * 3 / 2) {
+    const Shelf cut{best->y, needed, best->used};
+    best->y += needed;
+    best->height -= needed;
+    best = &_shelves.emplace_back(cut);
+  }
 
   std::vector<Rgba8> bordered;
   bordered.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));

@@ -25,7 +25,7 @@ void DecorateAndVisit(const Object& object, DrawState& state, Visit visit) {
 }  // namespace
 
 void ScenePainter::Draw(const Viewport& viewport) {
-  const int atlasSize = viewport.height > 1100 ? 4096 : 2048;
+  const int atlasSize = viewport.height > 1000 ? 4096 : 2048;
   if (atlasSize > _atlasSize) _painter.emplace(_atlasSize = atlasSize);
   const Handle<Camera> camera = Camera::Main();
   _painter->BeginFrame(viewport, camera ? camera->background : Color::Grey(0));
