@@ -47,7 +47,9 @@ void ItemRank::SetData(int rank, const std::string& name, std::string flag, int 
 }
 
 std::string ItemRank::ShowName(const std::string& name) {
-  return name.empty() ? "Player" : Shortened(name, 11, 9);
+  std::string shown = name.empty() ? "Player" : Shortened(name, 11, 9);
+  std::ranges::replace(shown, '\n', ' ');
+  return shown;
 }
 
 void MyRank::UpdateRank(int rank, int record) const {

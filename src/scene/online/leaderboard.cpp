@@ -47,6 +47,7 @@ void BuildTabs(Object& page, RankLeaderboard& board) {
   board._tabs = row.Add<ToggleGroup>();
   for (float x = -476; const Entry& entry : kTabs) {
     Toggle& tab = Tab(row, entry.name, entry.label, At(x, 0, 228, 116));
+    for (Text* label : tab.object().GetAllInChildren<Text>()) label->style.size = 42;
     board._tabs->Add(tab);
     tab.SetOnWithoutNotify(&entry == kTabs);
     // The request that a change of tab gives up would leave its dots behind.
