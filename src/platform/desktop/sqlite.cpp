@@ -89,7 +89,8 @@ void Database::Open(const fs::path& file, const char* schema) {
   if (Statement check = Prepare("PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
     throw DatabaseError("its pages are inconsistent", true);
   }
-  Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // Only a new, empty file has its mode changed, and that is not worth four waits for the disk.
+  Run("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   Run(schema);
 }
 
