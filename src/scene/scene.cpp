@@ -31,6 +31,9 @@ void BuildScene() {
   BuildMainMenu(stage);
 
   // The map modes.
+  BuildTripMap(stage);
+  BuildChristmasMap(stage);
+  BuildChristmasLook(stage);
   BuildMapPicker(stage);
 
   // The rescue mode.

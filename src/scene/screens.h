@@ -27,6 +27,9 @@ void BuildPlayScreen(Stage& stage);
 void BuildMainMenu(Stage& stage);
 
 // The map modes.
+void BuildTripMap(Stage& stage);
+void BuildChristmasMap(Stage& stage);
+void BuildChristmasLook(Stage& stage);
 void BuildMapPicker(Stage& stage);
 
 // The rescue mode.
