@@ -71,8 +71,9 @@ void LevelXmasSingle::LoadLevel() {
 }
 
 void PopupXmas::OnFirstFrame() {
-  loopListView->Init(data->TotalLevel(),
-                     [this](RecycledList& list, int index) { return OnGetItemByIndex(list, index); });
+  loopListView->Init(data->TotalLevel(), [this](RecycledList& list, int index) {
+    return OnGetItemByIndex(list, index);
+  });
   MoveToNextLevel();
 }
 

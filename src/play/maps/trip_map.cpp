@@ -128,7 +128,8 @@ void PopupBonus::ShowPopup(const BtnChest& chest) {
     Object& cell = prefabItem.Spawn(parentItem.Get());
     cell.SetAsLastSibling();
     cell.Require<ItemBonusTrip>().SetData(
-        spriteRewards.at(static_cast<std::size_t>(item.TypeReward)), fmt::format("x{}", item.Value));
+        spriteRewards.at(static_cast<std::size_t>(item.TypeReward)),
+        fmt::format("x{}", item.Value));
   }
   object().Require<PopupAnimation>().Open();
 }

@@ -30,7 +30,7 @@ void BuildReplayFace(Object& face, LevelXmasSingle& row) {
   Object& price = look.AddChild("Price", At(98, 0, 124, 56));
   Icon(price, "ruby", -40, 0, 40);
   row.rubyTxt = Label(price, "Amount", "", At(20, 0, 76, 50), StrongOn(kGreen, 38));
-  Pill(look, "Strike", At(98, 0, 134, 5), kCoral).SetLocalRotation(12);
+  Pill(look, "Strike", At(98, 0, 134, 6), kInk).SetLocalRotation(12);
 }
 
 void BuildRow(Object& object) {
@@ -71,7 +71,8 @@ void BuildList(const PopupParts& popup, GetMapDataXmas& loader) {
 }
 
 Object& BuildNight(Object& sheet) {
-  Object& night = Picture(sheet, "Night", Art("night"), At(Anchor::Top, 0, -375, 1020, 680)).object();
+  Object& night =
+      Picture(sheet, "Night", Art("night"), At(Anchor::Top, 0, -375, 1020, 680)).object();
   Object& sky = night.AddChild("Sky", Fill(16));
   sky.Add<Clip>();
   Snowfall(sky.AddChild("Snow", At(0, 160, 0, 0)), {980, 420}, 34, 22, 0.8f);
@@ -88,8 +89,8 @@ Object& BuildTotal(Object& night, int total) {
   counter.processBar = fill;
   counter.processBar2 =
       Pill(bar, "Frost", Fill(12, 9, 12, 27).Pivoted(Anchor::Left), kWhite.WithAlpha(0.55f));
-  counter.totalTxt = CountPill(night, "Baubles", Sprite("play/bauble"),
-                               At(Anchor::TopLeft, 190, -135, 310, 84));
+  counter.totalTxt =
+      CountPill(night, "Baubles", Sprite("play/bauble"), At(Anchor::TopLeft, 190, -135, 310, 84));
   return bar;
 }
 

@@ -49,9 +49,9 @@ void BuildGround(Object& land, int index, const Table& terrain, bool isLast) {
 
   const Sprite scatter = Art(terrain["scatter"].String());
   const float drift = static_cast<float>(index % 3) * 22;
-  for (const Vec3 spot : {Vec3(540 - drift, 205, 110), Vec3(350 + drift, 170, 84),
-                          Vec3(-20 - drift, 20, 84), Vec3(-560, 190 - drift, 90),
-                          Vec3(730, -20, 130), Vec3(-720, -90 + drift, 120)}) {
+  for (const Vec3 spot :
+       {Vec3(540 - drift, 205, 110), Vec3(350 + drift, 170, 84), Vec3(-20 - drift, 20, 84),
+        Vec3(-560, 190 - drift, 90), Vec3(730, -20, 130), Vec3(-720, -90 + drift, 120)}) {
     Picture(land, "Scatter", scatter, Near(index, spot.x, spot.y, spot.z, spot.z));
   }
 }
@@ -156,8 +156,8 @@ Text& BuildHeader(PopupAnimation& page) {
 
 MapPositionController& BuildJourney(Object& page, const Table& table, int stops) {
   // The first locked stop comes to rest low in the view, under those that can be played.
-  ScrollView& view = ScrollView::Create(
-      page, "Journey", Fill(0, kHeaderHeight - 50, 0, 0).Pivoted({0.5f, 0.13f}));
+  ScrollView& view =
+      ScrollView::Create(page, "Journey", Fill(0, kHeaderHeight - 50, 0, 0).Pivoted({0.5f, 0.13f}));
   Object& content = view.Content();
   content.Place(TopBand(static_cast<float>(stops) * kPitch + 2 * kMargin));
   auto& column = content.Add<MapPositionController>();
