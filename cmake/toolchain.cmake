@@ -15,6 +15,11 @@ set(QUINDLE_ASSET_DIR ${PROJECT_BINARY_DIR}/share/quindle)
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off
                     -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 
+# In a coroutine's loop, g++ 12 can pack two floats into a vector before it has computed them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-tree-slp-vectorize)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})

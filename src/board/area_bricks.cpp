@@ -89,14 +89,11 @@ void BeamBrick::ShowBeams() {
 
 Routine BeamBrick::Beams() {
   for (float phase = 0; phase < 2; phase += Time::Delta() / kGrowSeconds) {
-    GrowBeams(1 - std::abs(1 - phase));
+    ScaleBeams(Vec3(1, 50, 1) * (1 - std::abs(1 - phase)));
     co_await NextFrame();
   }
   ScaleBeams({1, 0, 1});
 }
-
-// Inlined into the routine's loop, g++ 12 packs this vector before it has computed its parts.
-[[gnu::noinline]] void BeamBrick::GrowBeams(float grown) { ScaleBeams(Vec3(1, 50, 1) * grown); }
 
 void BeamBrick::ScaleBeams(Vec3 scale) {
   for (const Handle<Object>& beam : Effects) beam->SetLocalScale(scale);

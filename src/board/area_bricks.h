@@ -46,7 +46,6 @@ class BeamBrick : public AreaBrick {
 
  private:
   Routine Beams();
-  void GrowBeams(float grown);
   void ScaleBeams(Vec3 scale);
 
   Job efx;
