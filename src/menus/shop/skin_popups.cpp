@@ -1,0 +1,140 @@
+#include "menus/shop/skin_popups.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "ads/video_reward.h"
+#include "core/game_master.h"
+#include "core/popup.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "menus/shop/shop_page.h"
+#include "platform/store.h"
+
+namespace quindle {
+namespace {
+
+constexpr const char* kBallTrialKey = "UseWatchAdsBall";
+constexpr const char* kEffectTrialKey = "UseWatchAdseffect";
+
+bool Pay(const SkinItem& item) {
+  GameMaster& hub = *GameMaster::Instance;
+  switch (item.Currency()) {
+    case TypeReward::bCoin: return hub.UseBCoin(item.price);
+    case TypeReward::yCoin: return hub.UseYCoin(item.price);
+    default: return hub.UseRuby(item.price);
+  }
+}
+
+std::string RemarkOn(const SkinItem& item) {
+  if (item.IsOwned()) return "Yours to keep.";
+  if (item.IsCurrent()) return "Yours for one game. Enjoy!";
+  const long long missing =
+      static_cast<long long>(item.price) - GameMaster::Instance->Balance(item.Currency());
+  if (missing <= 0) return "Buy it for good, or try it for one game.";
+  return fmt::format("Collect {} more to buy it, or try it for one game.", missing);
+}
+
+}  // namespace
+
+void SkinPopup::CollectItems() {
+  if (_items.empty()) _items = ItemsUnder<SkinItem>(*dataItemList);
+}
+
+void SkinPopup::ShowPopup(SkinItem& item) {
+  coinIcon->sprite = item.CoinSprite();
+  skinName->SetText(item.SkinName());
+  skinSize->SetText(item.SizeText());
+  skinPrice->SetNumber(item.price);
+  object().Require<PopupAnimation>().Open();
+  ShowPreview(item);
+
+  _shown = item;
+  currentIndex = static_cast<int>(std::ranges::find(_items, _shown) - _items.begin());
+  btnPrev->SetActive(currentIndex > 0);
+  btnNext->SetActive(currentIndex + 1 < std::ssize(_items));
+  ShowState();
+}
+
+void SkinPopup::ShowItemAt(int index) {
+  if (index >= 0 && index < std::ssize(_items)) ShowPopup(*_items[index]);
+}
+
+void SkinPopup::ShowState() {
+  const bool isInUse = _shown->IsCurrent(), isOwned = _shown->IsOwned();
+  InUse->SetActive(isInUse);
+  btnUse->SetActive(!isInUse && isOwned);
+  btnBuy->SetActive(!isInUse && !isOwned);
+  btnWatchAds->SetActive(!isInUse && !isOwned);
+  remark->SetText(RemarkOn(*_shown));
+}
+
+void SkinPopup::Select(SkinItem& item, bool isTrial) {
+  DeviceStore().SetInt(_trialKey, isTrial);
+  item.MakeCurrent();
+  for (const auto& each : _items) each->UpdateState();
+  if (_shown) ShowState();
+}
+
+void SkinPopup::UseShown() { Select(*_shown, false); }
+
+void SkinPopup::BuyShown() {
+  if (_shown->IsOwned() || !Pay(*_shown)) return;
+  // Before the cards are refreshed, so that the shop's filter finds it among the owned.
+  _shown->MakeOwned();
+  Select(*_shown, false);
+}
+
+void SkinPopup::Try(SkinItem& item) {
+  if (!VideoReward::CanOffer() || VideoReward::IsShowVideo()) return;
+  CollectItems();
+  VideoReward::ShowVideo(_placement, [this, tried = Handle<SkinItem>(item)] { Select(*tried, true); });
+}
+
+BallPopup::BallPopup() : SkinPopup(kBallTrialKey, "WathAdsBall") {}
+
+bool BallPopup::UseWatchAdsBall() { return DeviceStore().GetInt(kBallTrialKey) == 1; }
+
+void BallPopup::SetUseWatchAdsBall(bool isTrial) { DeviceStore().SetInt(kBallTrialKey, isTrial); }
+
+void BallPopup::ShowPreview(SkinItem& item) {
+  const Image& picture = *item.object().Require<BallItem>().ballIcon;
+  iconBall->sprite = picture.sprite;
+  iconBall->object().SetLocalScale(picture.object().LocalScale());
+}
+
+EffectPopup::EffectPopup() : SkinPopup(kEffectTrialKey, "WathAdseffect") {}
+
+bool EffectPopup::UseWatchAdseffect() { return DeviceStore().GetInt(kEffectTrialKey) == 1; }
+
+void EffectPopup::SetUseWatchAdseffect(bool isTrial) {
+  DeviceStore().SetInt(kEffectTrialKey, isTrial);
+}
+
+void EffectPopup::ShowPreview(SkinItem& item) {
+  shopPage->EndEff();
+  if (showeffectObj) showeffectObj->SetActive(false);
+  showeffectObj = item.object().Require<EffectItem>().effectObj;
+  showeffectObj->SetActive(true);
+}
+
+void EffectPopup::OnHide() {
+  if (showeffectObj) showeffectObj->SetActive(false);
+  if (shopPage) shopPage->ShowEff();
+}
+
+void EndSkinTrials() {
+  GameMaster& hub = *GameMaster::Instance;
+  if (BallPopup::UseWatchAdsBall()) {
+    BallPopup::SetUseWatchAdsBall(false);
+    const BallData tried{hub.BallType(), hub.SizeBall()};
+    if (!hub.CheckContains(tried)) hub.UseBall(BallType::Sphere, kDefaultBallSize);
+  }
+  if (EffectPopup::UseWatchAdseffect()) {
+    EffectPopup::SetUseWatchAdseffect(false);
+    if (!hub.CheckContains(hub.EffectType())) hub.UseEffect(EffectType::Default);
+  }
+}
+
+}  // namespace quindle
