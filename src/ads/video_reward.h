@@ -24,6 +24,8 @@ class VideoReward {
   static bool CanShowAd();
   // Also asks that the device has a network and that no showing is being started.
   static bool HasRewardVideo();
+  // Whether a button that starts a video may be used now.
+  static bool CanOffer() { return !IsDisableButtonReward || HasRewardVideo(); }
 
   // Runs exactly one of the two actions: `actionFinish` after a view that earned its reward, else
   // `actionClose`. Neither runs once the scene that gave them is gone.

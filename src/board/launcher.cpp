@@ -28,8 +28,7 @@ bool Launcher::IsReady() const {
 void Launcher::TurnOffShow() { _showDirControl->CancelShow(); }
 
 void Launcher::ReadInput() {
-  const Handle<Object>& shop = UIManager::Instance->Shop;
-  if (shop && shop->ActiveSelf()) return;
+  if (UIManager::Instance->Shop->ActiveSelf()) return;
 
   if (const int balls = BallsToShow(); std::exchange(_shownBalls, balls) != balls)
     _textBall->SetText(LabelFor(balls));

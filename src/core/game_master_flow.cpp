@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "menus/bar_get_score.h"
+#include "menus/shop/skin_popups.h"
 #include "menus/ui_manager.h"
 #include "online/profile_data_config.h"
 #include "play/gravity/fire_point_gravity_controller.h"
@@ -182,6 +183,7 @@ void GameMaster::EndPlay() {
   Board().Clear();
   _objectInGame->SetActive(false);
   UIManager::Instance->GoToMenu();
+  EndSkinTrials();
 }
 
 void GameMaster::UndoFunction() {

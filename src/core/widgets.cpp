@@ -22,13 +22,13 @@ void NumberCount::Start(Text& label, int number) {
   count->_label = label;
   count->_from = WholeNumberOrZero(label.GetText());
   count->_to = number;
-  count->_startedAt = Time::Now();
+  count->_startedAt = Time::Now(Clock::Real);
   count->SetEnabled(true);
 }
 
 void NumberCount::OnUpdate() {
   constexpr double kSeconds = 0.5;
-  const double left = 1 - (Time::Now() - _startedAt) / kSeconds;
+  const double left = 1 - (Time::Now(Clock::Real) - _startedAt) / kSeconds;
   if (left <= 0 || _from == _to) {
     _label->SetNumber(_to);
     return SetEnabled(false);

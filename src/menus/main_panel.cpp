@@ -21,10 +21,6 @@ constexpr const char* kBonusPlacement = "reward_freeball";
 // Numbered levels from one rescue level to the next.
 constexpr int kRescueStep = 5;
 
-bool IsVideoOffered() {
-  return !VideoReward::IsDisableButtonReward || VideoReward::HasRewardVideo();
-}
-
 void Unlock(const Handle<Object>& lock, const Handle<Object>& entry) {
   if (lock) lock->SetActive(false);
   if (entry) entry->SetActive(true);
@@ -93,7 +89,7 @@ void MainPanel::Destroy() {
 }
 
 void MainPanel::WatchVideoBonus() {
-  if (GenFollowData::Instance->IsBonus || !IsVideoOffered()) return;
+  if (GenFollowData::Instance->IsBonus || !VideoReward::CanOffer()) return;
   VideoReward::ShowVideo(kBonusPlacement, [this] { GrantBonus(); });
 }
 
@@ -110,7 +106,7 @@ Routine MainPanel::WaitForVideo() {
 
 void MainPanel::ActiveVideoButton() {
   const bool isCounting = _countDown && !_countDown->Done();
-  if (_btnBonus) _btnBonus->interactable = !isCounting && IsVideoOffered();
+  if (_btnBonus) _btnBonus->interactable = !isCounting && VideoReward::CanOffer();
 }
 
 void MainPanel::SetCountDown(int seconds) {

@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "menus/daily_reward_page.h"
 #include "menus/level_map.h"
+#include "menus/shop/shop_page.h"
 #include "play/play_ui.h"
 #include "play/rescue/rescue_map_controller.h"
 
@@ -72,7 +73,10 @@ void UIManager::UpdateScene(int index) {
   }
 }
 
-void UIManager::ShowShop() { Show(Shop, true); }
+void UIManager::ShowShop() {
+  Shop->SetActive(true);
+  Shop->Require<ShopPage>().OpenTabRuby();
+}
 
 void UIManager::OpenReward() { Show(_reward, true); }
 

@@ -58,7 +58,7 @@ void PlayUI::OnShow() {
   EventDispatcherExtension::RegisterListener(EventID::OnInternetChange,
                                              {this, &PlayUI::InternetChange});
   _btnGet10Balls->interactable =
-      !VideoReward::IsDisableButtonReward || VideoReward::HasRewardVideo();
+      VideoReward::CanOffer();
 }
 
 void PlayUI::OnHide() {
@@ -94,7 +94,7 @@ void PlayUI::OnUpdate() {
 
 void PlayUI::OnApplicationFocus(bool hasFocus) {
   if (hasFocus || _currentState != StatePlayPanel::Play || !ActiveInHierarchy()) return;
-  const bool isShopping = shopPage && shopPage->ActiveInHierarchy();
+  const bool isShopping = shopPage->ActiveInHierarchy();
   const bool isInAd = VideoReward::IsShowVideo() || _adCover->ActiveSelf();
   if (!PreviewIsShow() && !isShopping && !isInAd) PauseUnlessBlocked();
 }

@@ -4,6 +4,7 @@
 #include "ads/video_reward.h"
 #include "core/game_master.h"
 #include "engine/log.h"
+#include "menus/shop/skin_popups.h"
 #include "menus/ui_manager.h"
 #include "play/finish_panel.h"
 #include "play/play_ui.h"
@@ -113,7 +114,7 @@ void PlayUI::StartNextLevel(bool withPreview) {
   if (withPreview && hasStarted) OpenPreview(true);
 }
 
-void PlayUI::ResetBallOneTime() {}
+void PlayUI::ResetBallOneTime() { EndSkinTrials(); }
 
 void PlayUI::GoToHome() { _FinishPanel->ButtonHome(); }
 

@@ -67,7 +67,7 @@ void PopupPreview::OnCreate() {
 void PopupPreview::OnShow() {
   doneImg->SetActive(false);
   normalImg->SetActive(true);
-  btnWatchAds->interactable = !VideoReward::IsDisableButtonReward || VideoReward::HasRewardVideo();
+  btnWatchAds->interactable = VideoReward::CanOffer();
   ReadData();
   scrollRect->SetVerticalPosition(1);
 }
@@ -110,7 +110,7 @@ void PopupPreview::ReadData() {
 }
 
 void PopupPreview::WatchAdsAddBall() {
-  if (VideoReward::IsDisableButtonReward && !VideoReward::HasRewardVideo()) return;
+  if (!VideoReward::CanOffer()) return;
   PlayUI::Instance->AfterVideo("WatchAdsAddBall", [this] { RandomDice(); });
 }
 

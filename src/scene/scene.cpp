@@ -49,6 +49,7 @@ void BuildScene() {
 
   // The shop and the album.
   BuildAlbum(stage);
+  BuildShop(stage);
 
   // Online.
   BuildProfile(stage);

@@ -45,6 +45,7 @@ void BuildVipGift(Stage& stage);
 
 // The shop and the album.
 void BuildAlbum(Stage& stage);
+void BuildShop(Stage& stage);
 
 // Online.
 void BuildProfile(Stage& stage);

@@ -217,7 +217,7 @@ TEST_F(HelpsTest, EveryItemComesFromStockAndThenCostsAHundred) {
     for (const char* item : items) {
       Tap(item);
       EXPECT_EQ(IsEnabled(item), !canPay) << item;
-      if (Ui().shopPage) Ui().shopPage->SetActive(false);
+      Ui().shopPage->SetActive(false);
     }
     EXPECT_EQ(Saved().Gem, rubiesLeft);
     EXPECT_EQ(Saved().Items, std::vector(5, 0));
@@ -257,7 +257,7 @@ TEST_F(HelpsTest, BoostersPromiseOnlyWhatIsSwitchedOnAndMustBeBought) {
   for (int taps = 0; taps < 5; ++taps) Tap("ToggleLaserBomb");
   EXPECT_EQ(Hub().totalGemNewItems, 400);
   Tap("ToggleCrossBomb");
-  if (Ui().shopPage) Ui().shopPage->SetActive(false);
+  Ui().shopPage->SetActive(false);
   EXPECT_FALSE(IsShown("ToggleCrossBomb/On"));
 
   Begin();

@@ -122,7 +122,9 @@ void Dropdown::OnClick() {
 }
 
 void Dropdown::OnUpdate() {
-  if (Input::BackPressed()) Close();
+  if (!_openList || !Input::BackPressed()) return;
+  Input::ConsumeBack();
+  Close();
 }
 
 void Dropdown::OnHide() {

@@ -33,7 +33,7 @@ std::string RemarkOn(const SkinItem& item) {
   const long long missing =
       static_cast<long long>(item.price) - GameMaster::Instance->Balance(item.Currency());
   if (missing <= 0) return "Buy it for good, or try it for one game.";
-  return fmt::format("Collect {} more to buy it, or try it for one game.", missing);
+  return fmt::format("Collect {} more to buy it.\nOr try it for one game!", missing);
 }
 
 }  // namespace

@@ -53,10 +53,9 @@ void RescueMapController::OnFirstFrame() {
 
 void RescueMapController::OnUpdate() {
   if (!levelController) return;
-  const Handle<Object>& shop = UIManager::Instance->Shop;
   levelController->SetActive(IsRescueMode() &&
                              PlayUI::Instance->currentState() == StatePlayPanel::Play &&
-                             !(shop && shop->ActiveSelf()));
+                             !UIManager::Instance->Shop->ActiveSelf());
 }
 
 bool RescueMapController::HasMap(int level) const {

@@ -77,7 +77,7 @@ void OtherSources(Object& parent) {
 }  // namespace
 
 void BuildRubyTab(ShopPage& page) {
-  Object& offer = page._RubyMask->AddChild("FreeRubies", At(0, 0, 1160, 1660));
+  Object& offer = page._RubyMask->AddChild("FreeRubies", At(0, 8, 1160, 1660));
   Object& sheet = FramedSheet(offer, "Window", At(Anchor::Top, 0, -730, 1040, 1260));
   Ribbon(*sheet.Parent(), "Ribbon", "Free Rubies", At(Anchor::Top, 0, -4, 800, 190));
   Treasure(sheet);

@@ -49,7 +49,7 @@ void ActionRow(SkinItem& item, std::string tryName) {
   item.txtPrice = Plate(*item.btnUse, "Price", Fill(0, 0, 112, 0), kGold);
   Object& face = item.txtPrice->Child(0);
   item.coinIcon = Picture(face, "Coin", {}, At(Anchor::Left, 34, 0, 60, 60));
-  Label(face, "Amount", "", Fill(68, 0, 2, 0), StrongOn(kGold, 50));
+  Label(face, "Amount", "", Fill(68, 0, 2, 0), StrongOn(kGold, 46));
   item.btnTry =
       IconButton(row, std::move(tryName), "video", At(Anchor::Right, -53, 0, 106, 108), kOrange);
 }
