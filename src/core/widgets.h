@@ -10,7 +10,7 @@ namespace quindle {
 // What a label or a field holds, blanks around it aside; 0 when that is no whole number.
 int WholeNumberOrZero(std::string_view text);
 
-// Counts the Text on its object to a new number in half a second of game time. It is no tween,
+// Counts the Text on its object to a new number in half a second of real time. It is no tween,
 // because the start of a game kills those and would leave a wrong balance on the screen.
 class NumberCount : public Component {
  public:

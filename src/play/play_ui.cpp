@@ -57,8 +57,7 @@ void PlayUI::OnShow() {
   CheckEnableRate();
   EventDispatcherExtension::RegisterListener(EventID::OnInternetChange,
                                              {this, &PlayUI::InternetChange});
-  _btnGet10Balls->interactable =
-      VideoReward::CanOffer();
+  _btnGet10Balls->interactable = VideoReward::CanOffer();
 }
 
 void PlayUI::OnHide() {

@@ -62,7 +62,7 @@ class ShopTest : public PlayTest {
 TEST_F(ShopTest, WhileItLaysItselfOutAtLoadItIsNeitherSeenNorTouched) {
   StartAtMenu();
   const Handle<ShopPage> before = Page();
-  World::Current().RequestReload();
+  World::Current().ReloadScene();
   int framesActive = 0;
   for (int frame = 0; frame < 6; ++frame) {
     game->Frame();
@@ -155,7 +155,8 @@ TEST_F(ShopTest, ATrialLastsForOneGameHoweverThatEnds) {
   const auto ballsInPlay = [] {
     std::set<bool> isDuck;
     for (const Ball* ball : World::Current().Root().GetAllInChildren<Ball>()) {
-      if (ball->ActiveInHierarchy()) isDuck.insert(ball->_shape->sprite == BallSprite(BallType::Duck));
+      if (ball->ActiveInHierarchy())
+        isDuck.insert(ball->_shape->sprite == BallSprite(BallType::Duck));
     }
     return isDuck;
   };
@@ -235,7 +236,8 @@ TEST_F(ShopTest, PreviewsTakeTurnsAndRestWhileThePopupIsOpen) {
   StartAtMenu();
   const auto cards = ItemsUnder<EffectItem>(*Page().dataItemList);
   const auto previewed = [&cards] {
-    const auto found = std::ranges::find_if(cards, [](auto c) { return !c->iconEffect->ActiveSelf(); });
+    const auto found =
+        std::ranges::find_if(cards, [](auto c) { return !c->iconEffect->ActiveSelf(); });
     return found == cards.end() ? -1 : static_cast<int>(found - cards.begin());
   };
   cards[1]->SetActive(false);

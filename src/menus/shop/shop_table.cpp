@@ -38,8 +38,9 @@ std::vector<SkinOffer<Type>> ReadOffers(const engine::Table& list, const Names& 
 }  // namespace
 
 ShopTable ShopTable::Read(const engine::Table& table) {
-  return {ReadOffers<BallType>(table["balls"], kBallTypeNames, {BallType::Sphere, kDefaultBallSize}),
-          ReadOffers<EffectType>(table["effects"], kEffectTypeNames, {EffectType::Default})};
+  return {
+      ReadOffers<BallType>(table["balls"], kBallTypeNames, {BallType::Sphere, kDefaultBallSize}),
+      ReadOffers<EffectType>(table["effects"], kEffectTypeNames, {EffectType::Default})};
 }
 
 }  // namespace quindle

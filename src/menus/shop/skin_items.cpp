@@ -64,7 +64,9 @@ void SkinItem::ShowState() {
   btnTry->interactable = VideoReward::CanOffer();
 }
 
-bool BallItem::IsCurrent() const { return Hub().BallType() == ballType && Hub().SizeBall() == size; }
+bool BallItem::IsCurrent() const {
+  return Hub().BallType() == ballType && Hub().SizeBall() == size;
+}
 
 bool BallItem::IsOwned() const { return Hub().CheckContains(BallData{ballType, size}); }
 

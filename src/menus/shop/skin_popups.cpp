@@ -89,7 +89,8 @@ void SkinPopup::BuyShown() {
 void SkinPopup::Try(SkinItem& item) {
   if (!VideoReward::CanOffer() || VideoReward::IsShowVideo()) return;
   CollectItems();
-  VideoReward::ShowVideo(_placement, [this, tried = Handle<SkinItem>(item)] { Select(*tried, true); });
+  VideoReward::ShowVideo(_placement,
+                         [this, tried = Handle<SkinItem>(item)] { Select(*tried, true); });
 }
 
 BallPopup::BallPopup() : SkinPopup(kBallTrialKey, "WathAdsBall") {}

@@ -33,8 +33,8 @@ void Header(ShopPage& page) {
   Awning(root);
   Object& sign = Card(root, "Sign", At(Anchor::Top, 0, -100, 440, 156), kViolet);
   Label(sign, "Title", "Shop", Fill(0, 0, 0, 16), kTitle.Sized(96));
-  Button& close =
-      RoundButton(root, "PlaySoundClose", "close", At(Anchor::TopRight, -96, -96, 132, 132), kViolet);
+  Button& close = RoundButton(root, "PlaySoundClose", "close",
+                              At(Anchor::TopRight, -96, -96, 132, 132), kViolet);
   close.onClick.Add(&page, &ShopPage::PlaySoundClose);
   close.onClick.Add(&page, [&page] { page.SetActive(false); });
 

@@ -133,7 +133,8 @@ void BuildBallTab(ShopPage& page, const ShopTable& table) {
         At(Anchor::Top, -262, -84, 620, 110),
         kLight.Colored(kLilac).Sized(42).Aligned(Align::Left).Wrapped());
   page._sortBalls = MakeDropdown(tab, "SortBalls", At(Anchor::Top, 340, -86, 480, 112));
-  page._sortBalls->SetOptions({"All balls", "Owned", "Not owned", "Smallest first", "Largest first"});
+  page._sortBalls->SetOptions(
+      {"All balls", "Owned", "Not owned", "Smallest first", "Largest first"});
   page._sortList = CardList(page, tab, 0);
   page._size = page._listSize.back();
   for (const auto& offer : table.balls) BallCard(*page._sortList, offer);
@@ -144,6 +145,9 @@ void BuildEffectTab(ShopPage& page, const ShopTable& table) {
   Label(tab, "Hint", "Choose what bricks burst into when they break.",
         At(Anchor::Top, 0, -90, 1140, 110), kLight.Colored(kLilac));
   page.dataItemList = CardList(page, tab, 3);
+  // Its three rows share what a taller screen has to spare.
+  page.dataItemList->Require<GridLayout>().cellSize.y +=
+      (Canvas::Size().y - Canvas::kReferenceSize.y) / 3;
   for (const auto& offer : table.effects) EffectCard(*page.dataItemList, offer);
 }
 
