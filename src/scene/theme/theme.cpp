@@ -218,8 +218,10 @@ Dropdown& MakeDropdown(Object& parent, std::string name, const Placement& placem
   Object& face = Face(dropdown);
   dropdown.caption = Label(face, "Label", "", Fill(16, 0, 70, 0), LabelStyle(face, kViolet));
   Picture(face, "Arrow", Sprite("icons/arrow_down"), At(Anchor::Right, -40, 0, 52, 52));
-  dropdown.listTemplate =
-      Template("DropdownPanel", [](Object& panel) { panel.Add<Image>(Sprite("ui/card"), kPaper); });
+  dropdown.listTemplate = Template("DropdownPanel", [](Object& panel) {
+    panel.Add<Image>(Sprite("ui/panel"), kViolet);
+    Panel(panel, "Paper", Fill(8), kPaper);
+  });
   dropdown.rowTemplate = Template("DropdownRow", [](Object& row) {
     row.Place(At(0, 0, 300, 100));
     row.Add<Image>(Sprite(), Color::Clear());
