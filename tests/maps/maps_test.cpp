@@ -190,7 +190,7 @@ TEST_F(MapsTest, ChristmasRowsTellWhatCanBePlayed) {
 }
 
 TEST_F(MapsTest, ChristmasIsPlayedFromTheMenuAndLeadsBackToItsList) {
-  OpenChristmas(15);
+  OpenChristmas(18);
   Open("XmasLevel1/LoadLevel");
   EXPECT_TRUE(IsShown("ChristmasLook"));
   const GameResult result = Bot(*game).PlayToEnd();
@@ -203,15 +203,19 @@ TEST_F(MapsTest, ChristmasIsPlayedFromTheMenuAndLeadsBackToItsList) {
   Begin();
   Win();
   Leave("Btn_Main");
+  EXPECT_EQ(GetMapDataXmas::Instance->CurrentLevelXmas(), 3);
+  Begin();
+  Win();
+  Leave("Btn_Main");
   EXPECT_EQ(TextOf("XmasLocked/Window/Sheet/Message"),
-            "Win level 16 on the main map to unwrap Christmas level 3.");
+            "Win level 19 on the main map to unwrap Christmas level 4.");
   Tap("CloseLocked");
   Wait(0.5);
   EXPECT_TRUE(IsInView("XmasLevel2/LoadLevel"));
   EXPECT_EQ(TextOf("Baubles"), std::to_string(Saved().TotalXmasBall()) + "/126");
 
   ClosePopups();
-  Open("Level16");
+  Open("Level19");
   EXPECT_EQ(Hub().currentMode, Mode::Normal);
   EXPECT_FALSE(IsShown("ChristmasLook"));
 }
