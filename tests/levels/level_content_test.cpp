@@ -56,6 +56,11 @@ TEST_F(LevelContent, EveryLevelIsItsOwnAndEveryKindIsTaughtAndComesBack) {
   }
 }
 
+TEST_F(LevelContent, TheLevelsAreTheOnesThatWereProvenWinnable) {
+  EXPECT_EQ(level_pack::Checksum(ReadAsset("levels.pack")), 0x342CF590u)
+      << "If the change is meant, run scripts/play-levels and bring docs/levels.md up to date.";
+}
+
 TEST_F(LevelContent, ADamagedPackIsRefused) {
   const std::string whole = ReadAsset("levels.pack");
   std::string flipped = whole;
