@@ -9,12 +9,27 @@ namespace {
 constexpr float kStretch = 1.12f;
 constexpr int kSmallestLevel = 8;
 
+Atlas::Opacity MiddleOf(const SpriteData& sprite, const Bitmap& level) {
+  const Vec2 size(level.width, level.height), density = size / sprite.size;
+  // Filtering reads one pixel further.
+  const glm::ivec2 from = glm::floor(Vec2(sprite.slice.x, sprite.slice.y) * density) - 1.f;
+  const glm::ivec2 to = glm::ceil(size - Vec2(sprite.slice.z, sprite.slice.w) * density);
+  const std::uint8_t alpha = level.At(from.x, from.y)[3];
+  if (alpha != 0 && alpha != 255) return Atlas::Opacity::Mixed;
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) {
+      if (level.At(x, y)[3] != alpha) return Atlas::Opacity::Mixed;
+    }
+  }
+  return alpha == 0 ? Atlas::Opacity::Clear : Atlas::Opacity::Opaque;
+}
+
 }  // namespace
 
 Atlas::Atlas(GlDevice& device, int size, Action beforeReset)
-    : _device(device), _size(size), _beforeReset(std::move(beforeReset)) {}
+    : _device(device), _size(size), _beforeReset(std::move(beforeReset)), _space(size) {}
 
-Rect Atlas::RegionOf(const SpriteData& sprite, float density) {
+Atlas::Entry Atlas::EntryOf(const SpriteData& sprite, float density) {
   auto found = _pictures.find(&sprite);
   if (found == _pictures.end() ||
       (!found->second.hasFullSize && found->second.levels.front().density * kStretch < density)) {
@@ -24,7 +39,7 @@ Rect Atlas::RegionOf(const SpriteData& sprite, float density) {
   const std::vector<Level>& levels = found->second.levels;
   std::size_t best = 0;
   while (best + 1 < levels.size() && levels[best + 1].density * kStretch >= density) ++best;
-  return levels[best].region;
+  return levels[best].entry;
 }
 
 Atlas::Picture Atlas::Load(const SpriteData& sprite, float density) {
@@ -51,7 +66,7 @@ Atlas::Picture Atlas::Load(const SpriteData& sprite, float density) {
     for (const Bitmap& level : chain) {
       const auto region = TryPack(level);
       if (!region) return false;
-      picture.levels.push_back({densityOf(level), *region});
+      picture.levels.push_back({densityOf(level), {*region, MiddleOf(sprite, level)}});
     }
     return true;
   };
@@ -85,38 +100,26 @@ Rect Atlas::Pack(const Bitmap& bitmap) {
 // Each picture gets a border that repeats its edge, so that filtering never reads a neighbour.
 std::optional<Rect> Atlas::TryPack(const Bitmap& bitmap) {
   const int width = bitmap.width + 2, height = bitmap.height + 2;
-  if (_shelves.empty()) _shelves.push_back({0, _size, 0});
-  Shelf* best = nullptr;
-  for (Shelf& shelf : _shelves) {
-    const bool fits = shelf.height >= height && shelf.used + width <= _size;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
-  }
-  if (!best) return std::nullopt;
-  // What is left of a shelf that is far too tall is cut in two, or a row of icons would use up the
-  // room beside a backdrop.
-  const int needed = (height + 7) / 8 * 8;
-  if (best->height > needed * 3 / 2) {
-    const Shelf cut{best->y, needed, best->used};
-    best->y += needed;
-    best->height -= needed;
-    best = &_shelves.emplace_back(cut);
-  }
+  const std::optional<glm::ivec2> corner = _space.Take({width, height});
+  if (!corner) return std::nullopt;
 
   std::vector<Rgba8> bordered;
   bordered.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = -1; y <= bitmap.height; ++y) {
-    for (int x = -1; x <= bitmap.width; ++x) bordered.push_back(bitmap.At(x, y));
+    const std::span row(&bitmap.At(0, y), static_cast<std::size_t>(bitmap.width));
+    bordered.push_back(row.front());
+    bordered.insert(bordered.end(), row.begin(), row.end());
+    bordered.push_back(row.back());
   }
-  const int left = std::exchange(best->used, best->used + width);
-  _device.Upload(left, best->y, width, height, bordered.data());
+  _device.Upload(corner->x, corner->y, width, height, bordered.data());
   const auto size = static_cast<float>(_size);
-  return Rect{Vec2(left + 1, best->y + height - 1) / size,
-              Vec2(left + width - 1, best->y + 1) / size};
+  return Rect{Vec2(corner->x + 1, corner->y + height - 1) / size,
+              Vec2(corner->x + width - 1, corner->y + 1) / size};
 }
 
 void Atlas::Reset() {
   _beforeReset();
-  _shelves.clear();
+  _space = Skyline(_size);
   _pictures.clear();
   _glyphs.clear();
   _white.reset();

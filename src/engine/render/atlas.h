@@ -6,6 +6,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/font.h"
+#include "engine/render/skyline.h"
 #include "engine/render/sprite.h"
 #include "engine/signal.h"
 
@@ -16,26 +17,30 @@ namespace engine {
 // `min` being the picture's bottom left, and hold only until the next request.
 class Atlas {
  public:
+  enum class Opacity { Clear, Mixed, Opaque };
+  struct Entry {
+    Rect region;
+    // Of the part within the picture's slice borders: all of it, if it has none.
+    Opacity middle;
+  };
+
   // `beforeReset` must draw whatever still uses the old regions.
   Atlas(GlDevice& device, int size, Action beforeReset);
 
   // `density` is screen pixels per unit of the sprite's size.
-  Rect RegionOf(const SpriteData& sprite, float density);
+  Entry EntryOf(const SpriteData& sprite, float density);
   Rect RegionOf(const Glyph& glyph);
   Rect White();
 
  private:
   struct Level {
     float density;
-    Rect region;
+    Entry entry;
   };
   struct Picture {
     // Finest first.
     std::vector<Level> levels;
     bool hasFullSize = false;
-  };
-  struct Shelf {
-    int y, height, used;
   };
 
   Picture Load(const SpriteData& sprite, float density);
@@ -46,7 +51,7 @@ class Atlas {
   GlDevice& _device;
   int _size;
   Action _beforeReset;
-  std::vector<Shelf> _shelves;
+  Skyline _space;
   std::unordered_map<const SpriteData*, Picture> _pictures;
   std::unordered_map<const Glyph*, Rect> _glyphs;
   std::optional<Rect> _white;

@@ -23,6 +23,7 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
   const auto* first = static_cast<const Rgba8*>(rgba->pixels);
   Bitmap bitmap{rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->w} * rgba->h}};
   for (Rgba8& pixel : bitmap.pixels) {
+    if (pixel[3] == 255) continue;
     for (std::size_t i = 0; i < 3; ++i)
       pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
   }
@@ -38,11 +39,6 @@ void Bitmap::Save(const std::filesystem::path& file) const {
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
   }
-}
-
-const Rgba8& Bitmap::At(int x, int y) const {
-  const int index = std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1);
-  return pixels[static_cast<std::size_t>(index)];
 }
 
 Bitmap Bitmap::Halved() const {

@@ -1,6 +1,7 @@
 // Pixels in memory, and PNG files.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -21,7 +22,10 @@ struct Bitmap {
   void Save(const std::filesystem::path& file) const;
 
   // Coordinates past an edge read the edge.
-  const Rgba8& At(int x, int y) const;
+  const Rgba8& At(int x, int y) const {
+    const int index = std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1);
+    return pixels[static_cast<std::size_t>(index)];
+  }
   Bitmap Halved() const;
 };
 

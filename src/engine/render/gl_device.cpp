@@ -27,7 +27,17 @@ void main() {
   effect = inEffect;
 })";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kPlainShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() {
+  result = texture(atlas, uv) * color;
+})";
+
+constexpr const char* kEffectShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
 in vec2 uv;
@@ -50,6 +60,10 @@ void main() {
   result = effect.x > 0.0 ? text : vec4(picture, texel.a * color.a);
 })";
 
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 void AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -58,29 +72,29 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
+GLuint LinkProgram(const char* fragmentShader) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  glLinkProgram(program);
+  GLint isLinked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (isLinked) return program;
+  std::array<char, 256> reason{};
+  glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+  throw std::runtime_error(std::string("the graphics driver refused the shader: ") + reason.data());
+}
+
 void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(
       location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
-      reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+      BufferOffset(offset));
 }
 
 }  // namespace
 
-GlDevice::GlDevice(int atlasSize) : _program(glCreateProgram()) {
-  AttachShader(_program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(_program, GL_FRAGMENT_SHADER, kFragmentShader);
-  glLinkProgram(_program);
-  GLint isLinked = 0;
-  glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) {
-    std::array<char, 256> reason{};
-    glGetProgramInfoLog(_program, reason.size(), nullptr, reason.data());
-    throw std::runtime_error(std::string("the graphics driver refused the shader: ") +
-                             reason.data());
-  }
-  glUseProgram(_program);
-
+GlDevice::GlDevice(int atlasSize) : _plainProgram(LinkProgram(kPlainShader)), _effectProgram(LinkProgram(kEffectShader)) {
   glGenTextures(1, &_texture);
   glBindTexture(GL_TEXTURE_2D, _texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, atlasSize, atlasSize);
@@ -106,7 +120,8 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(2, _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
   glDeleteTextures(1, &_texture);
-  glDeleteProgram(_program);
+  glDeleteProgram(_plainProgram);
+  glDeleteProgram(_effectProgram);
 }
 
 void GlDevice::BeginFrame(const Viewport& viewport, Color background) {
@@ -119,12 +134,16 @@ void GlDevice::Upload(int x, int y, int width, int height, const Rgba8* pixels) 
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void GlDevice::Draw(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices) {
+void GlDevice::Draw(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices, std::span<const DrawCall> calls) const {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
                indices.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  for (const DrawCall& call : calls) {
+    glUseProgram(call.isPlain ? _plainProgram : _effectProgram);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
+  }
 }
 
 std::vector<Rgba8> GlDevice::ReadPixels(const Viewport& viewport) {

@@ -1,4 +1,4 @@
-// The only code that talks to OpenGL ES: one shader, one atlas texture, one stream of triangles.
+// The only code that talks to OpenGL ES: two shaders, one atlas texture, one stream of triangles.
 #pragma once
 
 #include <array>
@@ -25,6 +25,14 @@ struct GpuVertex {
   Vec3 effect;
 };
 
+// The triangles of one draw call.
+struct DrawCall {
+  std::size_t firstIndex = 0;
+  std::size_t indexCount = 0;
+  // None of them has an effect, so the cheaper shader will do.
+  bool isPlain = false;
+};
+
 // In pixels from the bottom left of the drawing surface.
 struct Viewport {
   int x = 0, y = 0, width = 0, height = 0;
@@ -42,12 +50,14 @@ class GlDevice {
   void BeginFrame(const Viewport& viewport, Color background);
   // Premultiplied, top row first.
   void Upload(int x, int y, int width, int height, const Rgba8* pixels);
-  void Draw(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices);
+  void Draw(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices,
+ std::span<const DrawCall> calls) const;
   // Top row first.
   static std::vector<Rgba8> ReadPixels(const Viewport& viewport);
 
  private:
-  unsigned _program = 0;
+  unsigned _plainProgram = 0;
+  unsigned _effectProgram = 0;
   unsigned _texture = 0;
   unsigned _vertexArray = 0;
   std::array<unsigned, 2> _buffers{};

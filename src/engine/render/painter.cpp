@@ -5,41 +5,6 @@
 #include "engine/object.h"
 
 namespace engine {
-namespace {
-
-constexpr Rect kScreen{{-1, -1}, {1, 1}};
-// A quad gains at most one corner from each of the four edges that cut it.
-constexpr std::size_t kMostCorners = 8;
-
-GpuVertex Between(const GpuVertex& a, const GpuVertex& b, float t) {
-  GpuVertex vertex = a;
-  vertex.position = glm::mix(a.position, b.position, t);
-  vertex.uv = glm::mix(a.uv, b.uv, t);
-  for (std::size_t i = 0; i < 4; ++i) {
-    vertex.color[i] = static_cast<std::uint8_t>(Lerp(a.color[i], b.color[i], t) + 0.5f);
-  }
-  return vertex;
-}
-
-struct ClippedPolygon {
-  std::array<GpuVertex, kMostCorners> corners;
-  std::size_t count = 0;
-
-  // Keeps the part where `sign` * (coordinate - `limit`) is not negative.
-  void Cut(int axis, float limit, float sign) {
-    const ClippedPolygon whole = *this;
-    count = 0;
-    for (std::size_t i = 0; i < whole.count && count + 2 <= kMostCorners; ++i) {
-      const GpuVertex& a = whole.corners[i];
-      const GpuVertex& b = whole.corners[(i + 1) % whole.count];
-      const float da = sign * (a.position[axis] - limit), db = sign * (b.position[axis] - limit);
-      if (da >= 0) corners[count++] = a;
-      if ((da >= 0) != (db >= 0)) corners[count++] = Between(a, b, da / (da - db));
-    }
-  }
-};
-
-}  // namespace
 
 Painter::Painter(int atlasSize)
     : _device(atlasSize), _atlas(_device, atlasSize, [this] { Flush(); }) {}
@@ -52,8 +17,8 @@ void Painter::BeginFrame(const Viewport& viewport, Color background) {
 
 void Painter::Paint(const Renderer& renderer, const DrawState& state) {
   if (state.tint.a <= 0) return;
-  _isClipped = state.clip != DrawState().clip;
-  _clip = _isClipped ? state.clip.Transformed(_view) : kScreen;
+  const bool isClipped = state.clip != DrawState().clip;
+  _clip = isClipped ? state.clip.Transformed(_view).Intersection(Batch::kScreen) : Batch::kScreen;
   _tint = state.tint;
   _isGreyed = state.isGreyed;
   _isAdditive = renderer.isAdditive;
@@ -63,11 +28,10 @@ void Painter::Paint(const Renderer& renderer, const DrawState& state) {
 }
 
 void Painter::Flush() {
-  if (_indices.empty()) return;
-  _device.Draw(_vertices, _indices);
-  ++_drawCalls;
-  _vertices.clear();
-  _indices.clear();
+  _batch.Build();
+  if (_batch.Indices().empty()) return;
+  _device.Draw(_batch.Vertices(), _batch.Indices(), _batch.Calls());
+  _drawCalls += static_cast<int>(_batch.Calls().size());
 }
 
 void Painter::SetModel(const Mat4& model) { _modelView = _adjustedView * model; }
@@ -100,9 +64,9 @@ Rgba8 Painter::Pack(Color color) const {
           byte(_isAdditive ? 0 : alpha)};
 }
 
-Rect Painter::RegionOf(Sprite sprite, float unitsPerSpriteUnit) {
-  return sprite ? _atlas.RegionOf(sprite.Data(), PixelsPerUnit() * unitsPerSpriteUnit)
-                : _atlas.White();
+Atlas::Entry Painter::EntryOf(Sprite sprite, float unitsPerSpriteUnit) {
+  return sprite ? _atlas.EntryOf(sprite.Data(), PixelsPerUnit() * unitsPerSpriteUnit)
+                : Atlas::Entry{_atlas.White(), Atlas::Opacity::Opaque};
 }
 
 Vec3 Painter::EffectOf(Sprite sprite) const {
@@ -112,8 +76,10 @@ Vec3 Painter::EffectOf(Sprite sprite) const {
 void Painter::Picture(Sprite sprite, const Rect& rect, Color color, float z) {
   if (color.a <= 0 || IsOutOfSight(rect)) return;
   const Vec2 stretch = sprite ? glm::abs(rect.Size()) / sprite.Size() : Vec2(1);
-  Quad(rect, z, RegionOf(sprite, std::max(stretch.x, stretch.y)),
-       {{}, {}, Pack(color), {}, EffectOf(sprite)});
+  const auto [region, middle] = EntryOf(sprite, std::max(stretch.x, stretch.y));
+  const bool hasBorders = sprite && sprite.Data().slice != Vec4(0);
+  Quad(rect, z, region, {{}, {}, Pack(color), {}, EffectOf(sprite)},
+       hasBorders ? Atlas::Opacity::Mixed : middle);
 }
 
 void Painter::SlicedPicture(Sprite sprite, const Rect& rect, float borderScale, Color color) {
@@ -122,7 +88,7 @@ void Painter::SlicedPicture(Sprite sprite, const Rect& rect, float borderScale, 
   const Vec2 low(slice.x, slice.w), high(slice.z, slice.y);
   const Vec2 room = rect.Size() / glm::max(low + high, 1e-3f);
   const float scale = std::min({borderScale, room.x, room.y});
-  const Rect region = RegionOf(sprite, scale);
+  const auto [region, middle] = EntryOf(sprite, scale);
   const GpuVertex look{{}, {}, Pack(color), {}, EffectOf(sprite)};
 
   const Vec2 cuts[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
@@ -131,15 +97,16 @@ void Painter::SlicedPicture(Sprite sprite, const Rect& rect, float borderScale, 
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
-      if (!cell.IsEmpty())
-        Quad(cell, 0, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, look);
+      if (cell.IsEmpty()) continue;
+      Quad(cell, 0, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, look,
+           x == 1 && y == 1 ? middle : Atlas::Opacity::Mixed);
     }
   }
 }
 
 void Painter::Polygon(Sprite sprite, std::span<const Corner> corners) {
   const float height = glm::distance(corners.front().position, corners.back().position);
-  const Rect region = RegionOf(sprite, sprite ? height / sprite.Size().y : 1);
+  const Rect region = EntryOf(sprite, sprite ? height / sprite.Size().y : 1).region;
   std::array<GpuVertex, 4> vertices{};
   const std::size_t count = std::min(corners.size(), vertices.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -149,7 +116,7 @@ void Painter::Polygon(Sprite sprite, std::span<const Corner> corners) {
                    {},
                    EffectOf(sprite)};
   }
-  Emit({vertices.data(), count});
+  _batch.Add({vertices.data(), count}, _clip, false);
 }
 
 void Painter::Line(Sprite sprite, Vec3 from, Vec3 to, Vec2 widths, Color fromColor, Color toColor) {
@@ -188,7 +155,8 @@ void Painter::Letter(const Glyph& glyph, Vec2 pen, float size, const GlyphPaint&
          edge(paint.weight + paint.outlineWidth)}});
 }
 
-void Painter::Quad(const Rect& rect, float z, const Rect& region, GpuVertex look) {
+void Painter::Quad(const Rect& rect, float z, const Rect& region, const GpuVertex& look, Atlas::Opacity opacity) {
+  if (opacity == Atlas::Opacity::Clear) return;
   constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   std::array<GpuVertex, 4> vertices{look, look, look, look};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -199,27 +167,7 @@ void Painter::Quad(const Rect& rect, float z, const Rect& region, GpuVertex look
     vertices[i].position = Project(Vec3(pick(rect), z));
     vertices[i].uv = pick(region);
   }
-  Emit(vertices);
-}
-
-// Only a canvas clips, and there w is always 1.
-void Painter::Emit(std::span<const GpuVertex> polygon) {
-  ClippedPolygon clipped;
-  const auto isOutside = [&](const GpuVertex& vertex) { return !_clip.Contains(vertex.position); };
-  if (_isClipped && std::ranges::any_of(polygon, isOutside)) {
-    clipped.count = polygon.size();
-    std::ranges::copy(polygon, clipped.corners.begin());
-    for (int axis = 0; axis < 2; ++axis) {
-      clipped.Cut(axis, _clip.min[axis], 1);
-      clipped.Cut(axis, _clip.max[axis], -1);
-    }
-    polygon = {clipped.corners.data(), clipped.count};
-  }
-  const auto first = static_cast<std::uint32_t>(_vertices.size());
-  _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
-  for (std::uint32_t i = 2; i < polygon.size(); ++i) {
-    _indices.insert(_indices.end(), {first, first + i - 1, first + i});
-  }
+  _batch.Add(vertices, _clip, opacity == Atlas::Opacity::Opaque && look.color[3] == 255);
 }
 
 }  // namespace engine

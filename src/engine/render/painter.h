@@ -2,9 +2,9 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "engine/render/atlas.h"
+#include "engine/render/batch.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -54,17 +54,16 @@ class Painter {
  private:
   float PixelsPerUnit() const;
   Rgba8 Pack(Color color) const;
-  Rect RegionOf(Sprite sprite, float unitsPerSpriteUnit);
+  Atlas::Entry EntryOf(Sprite sprite, float unitsPerSpriteUnit);
   Vec3 EffectOf(Sprite sprite) const;
   Vec3 Project(Vec3 point) const;
   bool IsOutOfSight(const Rect& rect) const;
-  void Quad(const Rect& rect, float z, const Rect& region, GpuVertex look);
-  void Emit(std::span<const GpuVertex> polygon);
+  void Quad(const Rect& rect, float z, const Rect& region, const GpuVertex& look,
+ Atlas::Opacity opacity = Atlas::Opacity::Mixed);
 
   GlDevice _device;
   Atlas _atlas;
-  std::vector<GpuVertex> _vertices;
-  std::vector<std::uint32_t> _indices;
+  Batch _batch;
   int _drawCalls = 0;
   Vec2 _halfViewport{1};
   Mat4 _view{1};
@@ -72,7 +71,6 @@ class Painter {
   Mat4 _adjustedView{1};
   // In clip space.
   Rect _clip;
-  bool _isClipped = false;
   Color _tint;
   bool _isGreyed = false;
   bool _isAdditive = false;
