@@ -45,7 +45,8 @@ void SetUpBareDrawing() {
   std::vector<std::uint32_t> pixels(std::size_t{kSide} * kSide);
   engine::RandomStream random(1);
   for (std::uint32_t& pixel : pixels) pixel = static_cast<std::uint32_t>(random.Next());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,5 +1,5 @@
-// Runs the benchmarks in shuffled turns, and prints each figure beside its reference and its target.
-// It takes Google Benchmark's options, such as --benchmark_filter=Drawn.
+// Runs the benchmarks in shuffled turns, and prints each figure beside its reference and its
+// target. It takes Google Benchmark's options, such as --benchmark_filter=Drawn.
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 

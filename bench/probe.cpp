@@ -1,5 +1,6 @@
 // Preloaded into a program, so that the shipped game and the bare window are measured alike. It
-// ends the program once its first frame is shown, and prints the peak memory in kB as the last line.
+// ends the program once its first frame is shown, and prints the peak memory in kB as the last
+// line.
 #include <dlfcn.h>
 #include <unistd.h>
 

@@ -21,8 +21,8 @@ double ChildrenCpuSeconds() {
 
 // Runs in a folder that holds a veteran's save. Answers the peak memory in MB.
 double Run(const TempFolder& folder, std::string_view command) {
-  const std::string line = fmt::format("cd '{}' && LD_PRELOAD='{}' exec {}",
-                                       folder.Path().string(), PROBE_LIBRARY, command);
+  const std::string line = fmt::format("cd '{}' && LD_PRELOAD='{}' exec {}", folder.Path().string(),
+                                       PROBE_LIBRARY, command);
   std::FILE* output = popen(line.c_str(), "r");
   std::string last;
   bool isRefused = false;
@@ -38,7 +38,8 @@ void Measure(benchmark::State& state, const std::string& command) {
   const TempFolder folder;
   folder.Write("settings.json", "{}");
   folder.Write("store.json", nlohmann::json{{GameMaster::playerKey, VeteranRecord()}}.dump());
-  Run(folder, "'" DRIVER_PROGRAM "' --data data --settings settings.json --store store.json </dev/null");
+  Run(folder,
+      "'" DRIVER_PROGRAM "' --data data --settings settings.json --store store.json </dev/null");
 
   const double before = ChildrenCpuSeconds();
   for (auto _ : state) state.counters["MB"] = Run(folder, command);

@@ -10,6 +10,7 @@
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_network.h"
+#include "platform/desktop/hushed_errors.h"
 #include "platform/desktop/sqlite_store.h"
 #include "platform/local/stand_ins.h"
 #include "scene/scene.h"
@@ -20,6 +21,13 @@ namespace {
 platform::Settings LoadSettings(const std::filesystem::path& chosen) {
   return platform::Settings::Load(chosen.empty() ? platform::DefaultSettingsFile() : chosen,
                                   !chosen.empty());
+}
+
+// Without a sound card, ALSA and OpenAL print a page of complaints. It is shown only with the log.
+bool OpenSoundDevice() {
+  std::optional<platform::HushedErrors> hush;
+  if (!engine::Log::IsEnabled()) hush.emplace();
+  return engine::Service<engine::AudioMixer>().OpenDevice();
 }
 
 }  // namespace
@@ -68,7 +76,7 @@ void Application::ProvideServices() {
   // After the local web service, so that it ends first and leaves that no connection to wait for.
   world.Provide<Http>(std::make_shared<CurlHttp>(_options.isDriven));
 
-  if (!_options.isDriven && !engine::Service<engine::AudioMixer>().OpenDevice()) {
+  if (!_options.isDriven && !OpenSoundDevice()) {
     engine::Log::Warning("There is no sound device, so the game is silent");
   }
 }

@@ -87,14 +87,14 @@ GLuint LinkProgram(const char* fragmentShader) {
 
 void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(
-      location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
-      BufferOffset(offset));
+  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
+                        BufferOffset(offset));
 }
 
 }  // namespace
 
-GlDevice::GlDevice(int atlasSize) : _plainProgram(LinkProgram(kPlainShader)), _effectProgram(LinkProgram(kEffectShader)) {
+GlDevice::GlDevice(int atlasSize)
+    : _plainProgram(LinkProgram(kPlainShader)), _effectProgram(LinkProgram(kEffectShader)) {
   glGenTextures(1, &_texture);
   glBindTexture(GL_TEXTURE_2D, _texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, atlasSize, atlasSize);
@@ -134,7 +134,8 @@ void GlDevice::Upload(int x, int y, int width, int height, const Rgba8* pixels) 
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void GlDevice::Draw(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices, std::span<const DrawCall> calls) const {
+void GlDevice::Draw(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices,
+                    std::span<const DrawCall> calls) const {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),

@@ -51,7 +51,7 @@ class GlDevice {
   // Premultiplied, top row first.
   void Upload(int x, int y, int width, int height, const Rgba8* pixels);
   void Draw(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices,
- std::span<const DrawCall> calls) const;
+            std::span<const DrawCall> calls) const;
   // Top row first.
   static std::vector<Rgba8> ReadPixels(const Viewport& viewport);
 

@@ -155,7 +155,8 @@ void Painter::Letter(const Glyph& glyph, Vec2 pen, float size, const GlyphPaint&
          edge(paint.weight + paint.outlineWidth)}});
 }
 
-void Painter::Quad(const Rect& rect, float z, const Rect& region, const GpuVertex& look, Atlas::Opacity opacity) {
+void Painter::Quad(const Rect& rect, float z, const Rect& region, const GpuVertex& look,
+                   Atlas::Opacity opacity) {
   if (opacity == Atlas::Opacity::Clear) return;
   constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   std::array<GpuVertex, 4> vertices{look, look, look, look};
