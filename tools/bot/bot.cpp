@@ -60,17 +60,19 @@ bool Bot::StartMode(Mode mode) {
   return _game.Tap(button) && WaitForTurn();
 }
 
+bool Bot::CanShoot() {
+  const PlayUI& screen = *PlayUI::Instance;
+  return !screen.PreviewIsShow() && screen._plane->ActiveSelf() && CurrentLauncher().IsShown() &&
+         CurrentLauncher().IsReady();
+}
+
 bool Bot::WaitForTurn() {
   const PlayUI& screen = *PlayUI::Instance;
-  const auto canShoot = [&] {
-    return !screen.PreviewIsShow() && screen._plane->ActiveSelf() && CurrentLauncher().IsShown() &&
-           CurrentLauncher().IsReady();
-  };
   for (int tries = 0; tries < 8 && screen.PreviewIsShow(); ++tries) {
     _game.Tap("PlayPreview");
     _game.Wait(kPopupCloses);
   }
-  return _game.WaitUntil([&] { return HasEnded() || canShoot(); }, kLongestTurn) && !HasEnded();
+  return _game.WaitUntil([] { return HasEnded() || CanShoot(); }, kLongestTurn) && !HasEnded();
 }
 
 Vec2 Bot::ChooseShot(Skill skill) {

@@ -41,6 +41,8 @@ class Bot {
   // Backs out of every popup and advertisement that is open.
   void ClosePopups();
 
+  // Whether a press on the board would aim now.
+  static bool CanShoot();
   // Gets past the preview and waits until a shot can be taken. False when the game ends instead,
   // or nothing happens.
   bool WaitForTurn();

@@ -1,0 +1,101 @@
+// Plays the shipped scene at random, and throws a Finding when the game lets it down. Its inputs are
+// in monkey.cpp, its searches for dead ends in monkey_checks.cpp.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "bot/bot.h"
+#include "monkey/controls.h"
+#include "monkey/dice.h"
+#include "monkey/ledger.h"
+#include "monkey/setup.h"
+
+namespace quindle {
+
+// What all rounds have done together.
+struct Tally {
+  Census controls;
+  // Taps, drags, shots, keys, texts, losses of focus, suspensions, clock jumps and restarts.
+  long inputs = 0;
+  // By name, for the report.
+  std::map<std::string, long> events;
+  // On the game's clock.
+  double longestTurn = 0;
+};
+
+class Monkey {
+ public:
+  // The settings and the data go into `folder`. One seed and one setup give one game.
+  Monkey(std::uint64_t seed, Setup setup, const std::filesystem::path& folder, Tally& tally);
+  ~Monkey();
+
+  // Just before the game starts, while its files are free; and once it has started.
+  std::function<void(Options&)> beforeStart;
+  Action afterStart;
+  // Controls whose path holds this are pressed far more often than the rest.
+  std::string favourite;
+
+  // Quits the game if it runs, and starts it.
+  void Restart();
+  // Makes at least that many inputs, with checks in between.
+  void Play(long inputs);
+  // By ordinary input, from wherever the game is.
+  void CheckMenuIsReachable();
+  // When a game is on: the player gets to aim, a release shoots, and that turn ends.
+  void CheckPlayGoesOn();
+  // A game is on, and no shop is open over it.
+  static bool IsInGame();
+
+ private:
+  enum class Mood { Browse, Frenzy, Win, Lose };
+
+  void Quit();
+  void ChangeMood();
+  void Act();
+  void PlayTurn();
+  void Note(std::string input);
+  void Pass(double seconds);
+  void Pause();
+
+  double Appeal(const std::string& key) const;
+  void UseSomeControl();
+  bool Use(Object& control);
+  void Tap(Vec2 point);
+  void Drag(Vec2 from);
+  void PressBack();
+  void TypeSomething();
+  void Interrupt();
+  void MoveClock();
+  Vec2 Anywhere();
+
+  bool TapNamed(std::initializer_list<std::string_view> prefixes);
+  void CloseWhatIsOnTop(int attempt);
+  bool GetToAim();
+  [[noreturn]] void DeadEnd(std::string_view what) const;
+  void WatchStore();
+
+  std::uint64_t _seed;
+  Dice _dice;
+  Options _options;
+  Tally& _tally;
+  std::optional<Driver> _game;
+  std::optional<Bot> _bot;
+
+  Mood _mood = Mood::Browse;
+  int _moodLeft = 0;
+  // The next frame's length is drawn at random while this is set.
+  bool _stutters = false;
+  std::map<std::string, int> _uses;
+
+  // As of the last commit.
+  std::string _savedRecord;
+  std::optional<Ledger> _ledger;
+  bool _wasInGame = false;
+  // Empty once the scene has been reloaded.
+  Handle<Object> _sceneMark;
+};
+
+}  // namespace quindle

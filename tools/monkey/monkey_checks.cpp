@@ -1,0 +1,135 @@
+#include <fmt/core.h>
+
+#include "board/board.h"
+#include "core/game_master.h"
+#include "engine/physics/collider.h"
+#include "menus/ui_manager.h"
+#include "monkey/monkey.h"
+#include "monkey/trail.h"
+#include "play/play_ui.h"
+
+namespace quindle {
+namespace {
+
+// Seconds. A player who knows the way waits this long after each input.
+constexpr double kPatience = 0.4;
+constexpr double kLongestTurn = 300;
+constexpr int kMostInputsToGetOut = 80;
+
+bool IsPlayScreenUp() { return UIManager::Instance->IsPlayScene(); }
+
+bool CanReach(std::initializer_list<std::string_view> names) {
+  return std::ranges::any_of(ExposedControls(), [&](const Object* control) {
+    return std::ranges::count(names, control->Name()) > 0 && Driver::ReachablePoint(*control);
+  });
+}
+
+bool IsAtMenu() { return !IsPlayScreenUp() && !AnyWithTag(kPopupTag) && CanReach({"OpenSettings"}); }
+
+}  // namespace
+
+bool Monkey::IsInGame() {
+  const Handle<Object>& shop = UIManager::Instance->Shop;
+  return IsPlayScreenUp() && !(shop && shop->ActiveSelf());
+}
+
+bool Monkey::TapNamed(std::initializer_list<std::string_view> prefixes) {
+  for (const Object* control : ExposedControls()) {
+    const auto fits = [&](std::string_view prefix) { return control->Name().starts_with(prefix); };
+    if (!std::ranges::any_of(prefixes, fits) || !Driver::ReachablePoint(*control)) continue;
+    Note("tap " + control->Path() + ", on purpose");
+    _tally.controls.Count(ControlKey(*control));
+    return _game->Tap(*control);
+  }
+  return false;
+}
+
+// The back key, and the buttons in turn, so that neither is a way out that only seems to be one.
+void Monkey::CloseWhatIsOnTop(int attempt) {
+  if (attempt % 2 == 0 || !TapNamed({"Close", "Cancel", "DiceHide"})) PressBack();
+}
+
+void Monkey::CheckMenuIsReachable() {
+  ++_tally.events["ways to the menu"];
+  for (int attempt = 0; !IsAtMenu(); ++attempt) {
+    if (attempt == kMostInputsToGetOut) DeadEnd("the menu cannot be reached");
+    if (!TapNamed({"LeaveLevel", "ButtonHome"})) CloseWhatIsOnTop(attempt);
+    Pass(kPatience);
+  }
+  if (Time::Scale() != 1) DeadEnd("the game's clock stands still on the menu");
+  if (GameMaster::Instance->_objectInGame->ActiveSelf()) DeadEnd("a game goes on behind the menu");
+}
+
+// Answers false when the game has ended instead, with a way on showing, or has been left.
+bool Monkey::GetToAim() {
+  double waited = 0;
+  for (int attempt = 0; IsPlayScreenUp(); Pass(kPatience)) {
+    const PlayUI& screen = *PlayUI::Instance;
+    const StatePlayPanel state = screen.currentState();
+    const bool isOver = state == StatePlayPanel::Win || state == StatePlayPanel::Lose;
+    if (isOver && CanReach({"Btn_Main", "Revive"})) return false;
+
+    const bool isCovered = AnyWithTag(kPopupTag) || !IsInGame() || CanReach({"CloseAd", "DiceHide"});
+    if (isCovered || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
+      if (++attempt > kMostInputsToGetOut) DeadEnd("the game cannot be got back to");
+      // The panel that ends a game is for the caller to find.
+      if (isOver && attempt < 8) continue;
+      if (!TapNamed({"PlayPreview", "Btn_Main"}) && isCovered) CloseWhatIsOnTop(attempt);
+    } else if (Bot::CanShoot()) {
+      return true;
+    } else {
+      waited += kPatience;
+      _tally.longestTurn = std::max(_tally.longestTurn, waited);
+      if (waited > kLongestTurn) DeadEnd("the player never gets to aim");
+    }
+  }
+  return false;
+}
+
+void Monkey::CheckPlayGoesOn() {
+  // A popup may open by itself under the finger, but not every time.
+  for (int misfires = 0; GetToAim(); ++misfires) {
+    if (misfires == 4) DeadEnd("a release does not shoot");
+    Note("shoot, to see the turn end");
+    _bot->Shoot(_bot->ChooseShot());
+    if (Bot::CanShoot()) continue;
+    ++_tally.events["turns seen to end"];
+    GetToAim();
+    return;
+  }
+}
+
+void Monkey::DeadEnd(std::string_view what) const {
+  std::string shown;
+  for (const Object* popup : FindAllWithTag(kPopupTag)) shown += " " + popup->Name();
+  for (const Body* ball : World::Current().Root().GetAllInChildren<Body>()) {
+    if (!ball->IsShown() || ball->velocity == Vec2(0)) continue;
+    const Vec2 at = ball->object().Position();
+    Trail::Add(fmt::format("a ball at {:.3f} {:.3f} flies {:.3f} {:.3f}", at.x, at.y, ball->velocity.x, ball->velocity.y));
+  }
+  const PlayUI& screen = *PlayUI::Instance;
+  const GenFollowData& board = *GenFollowData::Instance;
+  throw Finding(fmt::format(
+      "{} (play screen {}, {} in {}, time scale {}, aim plane {}, board ready {}, over {}; popups:{})",
+      what, IsPlayScreenUp(), NameOf(screen.currentState()), NameOf(GameMaster::Instance->currentMode),
+      Time::Scale(), screen._plane->ActiveSelf(), board.CanShoot(), board.IsGameOver(), shown));
+}
+
+void Monkey::WatchStore() {
+  const StoreEntries& saved = DeviceStore().Entries();
+  const bool isInGame = std::exchange(_wasInGame, IsInGame()) || _wasInGame;
+  const auto entry = saved.find(GameMaster::playerKey);
+  const auto* record = entry == saved.end() ? nullptr : std::get_if<std::string>(&entry->second);
+  // A download or the test aid that erases the store may leave any record.
+  const bool startsAfresh = !std::exchange(_sceneMark, GameMaster::Instance->object()) || !record;
+  if (startsAfresh) _ledger.reset();
+  if (!record || (_ledger && *record == _savedRecord)) return;
+
+  _savedRecord = *record;
+  if (const auto earlier = std::exchange(_ledger, Ledger(saved))) {
+    if (_ledger->HasPaidSince(*earlier)) ++_tally.events["payments"];
+    _ledger->CheckFollows(*earlier, isInGame);
+  }
+}
+
+}  // namespace quindle

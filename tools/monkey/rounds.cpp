@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+
+#include "driver/temp_folder.h"
+#include "monkey/monkey.h"
+#include "monkey/trail.h"
+#include "monkey/trials.h"
+
+namespace quindle {
+namespace {
+
+void Report(const Plan& plan, const Tally& tally, int failures) {
+  const std::vector<std::string> unused = tally.controls.Unused();
+  if (plan.listsUnused) {
+    for (const std::string& key : unused) fmt::print("never used: {}\n", key);
+  }
+  for (const auto& [event, count] : tally.events) fmt::print("{}: {}\n", event, count);
+  fmt::print("longest wait for a turn: {:.0f} s\n", tally.longestTurn);
+  fmt::print("controls used: {} of {}\n", tally.controls.Size() - unused.size(), tally.controls.Size());
+  fmt::print("{} inputs in {} rounds, {} failed\n", tally.inputs, plan.rounds, failures);
+}
+
+using Round = void (*)(Monkey& monkey, Dice& dice, long inputs, Tally& tally);
+
+bool RunRounds(const char* command, const Plan& plan, Round play) {
+  Tally tally;
+  int failures = 0;
+  for (int round = 0; round < plan.rounds; ++round) {
+    const std::uint64_t seed = plan.seed + static_cast<std::uint64_t>(round);
+    Dice dice(seed);
+    const Setup setup = DrawSetup(dice);
+    Trail::Begin(fmt::format("quindle-monkey {} --seed {} --inputs {}  # {}", command, seed,
+                             plan.inputs, setup.settings));
+    try {
+      const TempFolder folder;
+      Monkey monkey(seed, setup, folder.Path(), tally);
+      play(monkey, dice, plan.inputs, tally);
+      monkey.CheckPlayGoesOn();
+      monkey.CheckMenuIsReachable();
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "FAILED: {}\n", error.what());
+      Trail::Print();
+      ++failures;
+    }
+  }
+  Report(plan, tally, failures);
+  return failures == 0;
+}
+
+}  // namespace
+
+bool PlayAtRandom(const Plan& plan) {
+  return RunRounds("play", plan, [](Monkey& monkey, Dice&, long inputs, Tally&) { monkey.Play(inputs); });
+}
+
+}  // namespace quindle
