@@ -73,7 +73,11 @@ void PlayUI::Btn_Main() {
 
 void PlayUI::Replay() {
   GameMaster& hub = *GameMaster::Instance;
-  if (hub.currentMode == Mode::Rescue) return RescueMapController::Instance->LoadMap();
+  if (hub.currentMode == Mode::Rescue) {
+    // There is no map to play when the last level was won in the very frame of a pause.
+    if (!RescueMapController::Instance->LoadMap()) LeaveForRescuePopup();
+    return;
+  }
   hub.PlayGame(-1);
   if (HasPreview(hub.currentMode)) OpenPreview(true);
 }

@@ -52,9 +52,9 @@ std::vector<Object*> ExposedControls() {
   return found;
 }
 
-std::string ControlKey(const Object& control) {
+std::string WithoutNumbers(std::string_view name) {
   std::string key;
-  for (const unsigned char letter : control.Path()) {
+  for (const unsigned char letter : name) {
     if (!std::isdigit(letter)) {
       key += static_cast<char>(letter);
     } else if (!key.ends_with('#')) {

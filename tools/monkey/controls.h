@@ -14,8 +14,10 @@ namespace quindle {
 // covers the screen. Something smaller may still be in the way of one. Good for this frame.
 std::vector<Object*> ExposedControls();
 
-// The path with its numbers left out, so that the cells of a list are one control.
-std::string ControlKey(const Object& control);
+// Each run of digits becomes '#'.
+std::string WithoutNumbers(std::string_view name);
+// The cells of a list are one control.
+inline std::string ControlKey(const Object& control) { return WithoutNumbers(control.Path()); }
 
 // How often each control was used, by its key.
 class Census {

@@ -18,11 +18,16 @@ int main(int count, char** arguments) {
   const auto positive = CLI::PositiveNumber;
 
   CLI::App* play = add("play", "Random input, with checks for dead ends", PlayAtRandom);
-  for (CLI::App* command : {play}) {
+  CLI::App* damage = add("damage", "The same on damaged saves, maps and answers", PlayDamaged);
+  CLI::App* kill = add("kill", "SIGKILL in each round, then a look at the store", KillAtRandom);
+  CLI::App* soak = add("soak", "Levels in a row and scene reloads, watching memory", Soak);
+  soak->add_option("--levels", plan.levels, "(default: 200)")->check(positive);
+  soak->add_option("--reloads", plan.reloads, "(default: 20)")->check(positive);
+  for (CLI::App* command : {play, damage, kill}) {
     command->add_option("--seed", plan.seed, "Of the first round (default: 1)");
     command->add_option("--rounds", plan.rounds, "Each takes the next seed (default: 1)")->check(positive);
   }
-  for (CLI::App* command : {play}) {
+  for (CLI::App* command : {play, damage}) {
     command->add_option("--inputs", plan.inputs, "In each round (default: 2000)")->check(positive);
     command->add_flag("--unused", plan.listsUnused, "List the controls that were never used");
   }
@@ -31,7 +36,7 @@ int main(int count, char** arguments) {
   Trail::PrintOnCrash();
   // What the game says about damaged data is part of the story of a failure, and otherwise noise.
   engine::Log::Redirect([](auto, std::string_view line) {
-    Trail::Add("the game says: " + std::string(line.substr(0, 200)));
+    Trail::Add("the game says: " + std::string(line));
   });
   bool hasPassed = false;
   const int status = RunProgram("quindle-monkey", [&] { hasPassed = trial(plan); });

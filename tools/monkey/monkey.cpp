@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "monkey/bad_line.h"
 #include "monkey/trail.h"
 
 namespace quindle {
@@ -21,6 +22,12 @@ constexpr std::array kWaysOut{"/ClosePopup", "/LeaveLevel", "/Quit", "/DelDelPre
 InputQueue& Queue() { return Service<InputQueue>(); }
 
 }  // namespace
+
+void Tally::PrintEvents() const {
+  for (const auto& [event, count] : events) {
+    if (count > 0) fmt::print("{}: {}\n", event, count);
+  }
+}
 
 Monkey::Monkey(std::uint64_t seed, Setup setup, const std::filesystem::path& folder, Tally& tally)
     : _seed(seed), _dice(~seed), _options(std::move(setup.options)), _tally(tally) {
@@ -54,14 +61,14 @@ void Monkey::Restart() {
     // The last commit comes from a destructor.
     if (_bot) WatchStore();
   });
-  if (afterStart) afterStart();
+  BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
 }
 
 void Monkey::Play(long inputs) {
   if (!_game) Restart();
   _tally.controls.Survey();
   for (const long end = _tally.inputs + inputs; _tally.inputs < end;) {
-    if (World::Current().QuitIsRequested()) Restart();
+    if (mayRestart && World::Current().QuitIsRequested()) Restart();
     const bool wantsToShoot = (_mood == Mood::Win || _mood == Mood::Lose) && IsInGame();
     // A game that it has set its mind on gets the time to end.
     if (--_moodLeft < (wantsToShoot ? -40 : 0)) {
@@ -78,7 +85,7 @@ void Monkey::Play(long inputs) {
 void Monkey::ChangeMood() {
   if (_dice.Percent(40)) CheckPlayGoesOn();
   if (_dice.Percent(20)) CheckMenuIsReachable();
-  if (_dice.Percent(5)) Restart();
+  if (mayRestart && _dice.Percent(5)) Restart();
   _mood = _dice.OneOf({Mood::Browse, Mood::Browse, Mood::Frenzy, Mood::Frenzy, Mood::Win, Mood::Lose});
   _moodLeft = _dice.Int(10, 70);
   _stutters = _dice.Percent(30);

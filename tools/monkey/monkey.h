@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "bot/bot.h"
@@ -24,6 +25,9 @@ struct Tally {
   std::map<std::string, long> events;
   // On the game's clock.
   double longestTurn = 0;
+  std::set<std::string> damagedKeys;
+
+  void PrintEvents() const;
 };
 
 class Monkey {
@@ -32,9 +36,12 @@ class Monkey {
   Monkey(std::uint64_t seed, Setup setup, const std::filesystem::path& folder, Tally& tally);
   ~Monkey();
 
-  // Just before the game starts, while its files are free; and once it has started.
+  // Just before the game starts, while its files are free.
   std::function<void(Options&)> beforeStart;
-  Action afterStart;
+  // Of the server's answers, from the next start on.
+  int damagedAnswerPercent = 0;
+  // When off, the game runs on even after its Quit button.
+  bool mayRestart = true;
   // Controls whose path holds this are pressed far more often than the rest.
   std::string favourite;
 

@@ -46,7 +46,7 @@ bool Monkey::TapNamed(std::initializer_list<std::string_view> prefixes) {
 
 // The back key, and the buttons in turn, so that neither is a way out that only seems to be one.
 void Monkey::CloseWhatIsOnTop(int attempt) {
-  if (attempt % 2 == 0 || !TapNamed({"Close", "Cancel", "DiceHide"})) PressBack();
+  if (attempt % 2 == 0 || !TapNamed({"Close", "Cancel", "Decline", "DiceHide"})) PressBack();
 }
 
 void Monkey::CheckMenuIsReachable() {

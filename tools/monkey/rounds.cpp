@@ -1,11 +1,10 @@
-#include <fmt/core.h>
-
-#include <cstdio>
+#include <fmt/format.h>
 
 #include "driver/temp_folder.h"
 #include "monkey/monkey.h"
 #include "monkey/trail.h"
 #include "monkey/trials.h"
+#include "monkey/vandal.h"
 
 namespace quindle {
 namespace {
@@ -15,7 +14,8 @@ void Report(const Plan& plan, const Tally& tally, int failures) {
   if (plan.listsUnused) {
     for (const std::string& key : unused) fmt::print("never used: {}\n", key);
   }
-  for (const auto& [event, count] : tally.events) fmt::print("{}: {}\n", event, count);
+  tally.PrintEvents();
+  if (!tally.damagedKeys.empty()) fmt::print("damaged keys: {}\n", fmt::join(tally.damagedKeys, " "));
   fmt::print("longest wait for a turn: {:.0f} s\n", tally.longestTurn);
   fmt::print("controls used: {} of {}\n", tally.controls.Size() - unused.size(), tally.controls.Size());
   fmt::print("{} inputs in {} rounds, {} failed\n", tally.inputs, plan.rounds, failures);
@@ -39,8 +39,7 @@ bool RunRounds(const char* command, const Plan& plan, Round play) {
       monkey.CheckPlayGoesOn();
       monkey.CheckMenuIsReachable();
     } catch (const std::exception& error) {
-      fmt::print(stderr, "FAILED: {}\n", error.what());
-      Trail::Print();
+      Trail::Report(error);
       ++failures;
     }
   }
@@ -52,6 +51,10 @@ bool RunRounds(const char* command, const Plan& plan, Round play) {
 
 bool PlayAtRandom(const Plan& plan) {
   return RunRounds("play", plan, [](Monkey& monkey, Dice&, long inputs, Tally&) { monkey.Play(inputs); });
+}
+
+bool PlayDamaged(const Plan& plan) {
+  return RunRounds("damage", plan, [](Monkey& monkey, Dice& dice, long inputs, Tally& tally) { Vandal(monkey, dice, tally).Play(inputs); });
 }
 
 }  // namespace quindle

@@ -83,14 +83,15 @@ Setup DrawSetup(Dice& dice) {
   return setup;
 }
 
-Setup DrawRichSetup(Dice& dice) {
-  Setup setup = DrawSetup(dice);
+std::string DrawRichRecord(Dice& dice) {
   PlayerData record;
   record.Stars = DrawStars(dice, dice.Int(50, 300));
   record.TotalStars = SumOfStars(record.Stars);
   record.Gem = record.BCoin = record.YCoin = 500'000;
-  setup.options.store[GameMaster::playerKey] = record.ToJson();
-  return setup;
+  record.Balls = {{BallType::Flower}};
+  record.Effects = {EffectType::Heart};
+  record.ListPhotoSave = {{PhotoType::NewYork, PhotoLockState::Unlock, 2}};
+  return record.ToJson();
 }
 
 }  // namespace quindle

@@ -22,7 +22,7 @@ struct Setup {
 
 // A new player one time in five, otherwise one who is well under way.
 Setup DrawSetup(Dice& dice);
-// One who can afford everything and has unlocked every screen.
-Setup DrawRichSetup(Dice& dice);
+// The stored record of one who can afford everything and has unlocked every screen.
+std::string DrawRichRecord(Dice& dice);
 
 }  // namespace quindle

@@ -16,6 +16,7 @@ namespace {
 
 // Of processor time, so that a busy machine does not look like a hang.
 constexpr time_t kLongestStepSeconds = 120;
+constexpr std::size_t kLongestLine = 600;
 
 std::string trailHeading;
 std::array<std::string, 40> steps;
@@ -56,9 +57,15 @@ void Trail::Begin(std::string heading) {
 }
 
 void Trail::Add(std::string step) {
+  step.resize(std::min(step.size(), kLongestLine));
   steps[stepCount++ % steps.size()] = std::move(step);
   const itimerval watchdog{.it_value = {.tv_sec = kLongestStepSeconds}};
   setitimer(ITIMER_PROF, &watchdog, nullptr);
+}
+
+void Trail::Report(const std::exception& failure) {
+  WriteLine("FAILED: ", failure.what());
+  Print();
 }
 
 void Trail::Print() {

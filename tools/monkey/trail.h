@@ -18,7 +18,8 @@ void PrintOnCrash();
 // Empties the trail. The heading says how to run the same round again.
 void Begin(std::string heading);
 void Add(std::string step);
-// To standard error.
+// Both go to standard error.
+void Report(const std::exception& failure);
 void Print();
 
 }  // namespace Trail

@@ -62,11 +62,14 @@ bool RescueMapController::HasMap(int level) const {
   return level >= 0 && level < std::ssize(listMaps);
 }
 
-void RescueMapController::LoadMap(int level) {
-  if (!HasMap(level)) return;
+bool RescueMapController::LoadMap(int level) {
+  if (!HasMap(level)) return false;
   LoadedMap map =
       LoadMapFile(listMaps[static_cast<std::size_t>(level)], MapParse::Trimming, Mode::Rescue);
-  if (!map.problem.empty()) return ReportRefusedMap(map.problem);
+  if (!map.problem.empty()) {
+    ReportRefusedMap(map.problem);
+    return false;
+  }
 
   RemoveHeart();
   data = std::move(map.level);
@@ -74,11 +77,12 @@ void RescueMapController::LoadMap(int level) {
   dropdown->SetValue(level);
   if (levelSelected != level) ChangeLevel(level);
   UnlockMap();
+  return true;
 }
 
-void RescueMapController::LoadMap() {
+bool RescueMapController::LoadMap() {
   HideCurrentMap();
-  LoadMap(levelSelected);
+  return LoadMap(levelSelected);
 }
 
 void RescueMapController::UnlockMap() {

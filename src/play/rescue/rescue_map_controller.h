@@ -49,10 +49,11 @@ class RescueMapController : public Component {
 
   // --- Levels ---
 
-  // Spends a heart and starts the level. A missing or damaged map is refused, at no cost.
-  void LoadMap(int level);
+  // Spends a heart and starts the level. A missing or damaged map is refused, at no cost, and
+  // answers false.
+  bool LoadMap(int level);
   // The same for the selected level.
-  void LoadMap();
+  bool LoadMap();
   void UnlockMap();
   // After a win: selects the next level and returns the heart.
   void LevelUp();

@@ -1,0 +1,50 @@
+#include "monkey/bad_line.h"
+
+#include "core/game.h"
+#include "engine/world.h"
+#include "monkey/mutation.h"
+#include "monkey/trail.h"
+
+namespace quindle {
+
+class BadLine::Call final : public HttpCall, public Trackable {
+ public:
+  std::unique_ptr<HttpCall> real;
+  // On the real clock.
+  double due = 0;
+};
+
+void BadLine::Install(std::uint64_t seed, int damagedPercent, long& damaged) {
+  World::Current().Provide<Http>(std::make_shared<BadLine>(seed, damagedPercent, damaged));
+}
+
+BadLine::BadLine(std::uint64_t seed, int damagedPercent, long& damaged)
+    : _real(Service<Http>()), _dice(seed), _damagedPercent(damagedPercent), _damaged(damaged) {
+  World::Current().onFrameStart.Add(this, &BadLine::Deliver);
+}
+
+std::unique_ptr<HttpCall> BadLine::Send(const HttpRequest& request) {
+  auto call = std::make_unique<Call>();
+  call->real = _real.Send(request);
+  call->due = Time::Now(Clock::Real) + _dice.OneOf({0.0, 0.0, 0.0, 0.0, 0.1, 0.5, 2.0, 20.0, 1e9});
+  _calls.emplace_back(*call);
+  return call;
+}
+
+void BadLine::Deliver() {
+  std::erase_if(_calls, [](const Handle<Call>& call) { return !call || call->response; });
+  for (const Handle<Call>& call : _calls) {
+    if (!call->real->response || Time::Now(Clock::Real) < call->due) continue;
+    call->response = call->real->response;
+    if (_dice.Percent(_damagedPercent)) Damage(*call->response);
+  }
+}
+
+void BadLine::Damage(HttpResponse& response) {
+  ++_damaged;
+  if (_dice.Percent(10)) response.status = _dice.OneOf({0, 204, 302, 401, 500});
+  response.text = MutatedText(response.text, _dice);
+  Trail::Add("the server answers " + response.text);
+}
+
+}  // namespace quindle

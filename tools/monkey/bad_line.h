@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/signal.h"
+#include "monkey/dice.h"
+#include "platform/http.h"
+
+namespace quindle {
+
+// Stands between the game and the web. Answers come late or never, and some of them damaged.
+class BadLine final : public platform::Http, public engine::Trackable {
+ public:
+  // Takes the place of the running game's own service. `damaged` counts the damaged answers.
+  static void Install(std::uint64_t seed, int damagedPercent, long& damaged);
+
+  BadLine(std::uint64_t seed, int damagedPercent, long& damaged);
+  std::unique_ptr<platform::HttpCall> Send(const platform::HttpRequest& request) override;
+
+ private:
+  class Call;
+
+  void Deliver();
+  void Damage(platform::HttpResponse& response);
+
+  platform::Http& _real;
+  Dice _dice;
+  int _damagedPercent;
+  long& _damaged;
+  std::vector<engine::Handle<Call>> _calls;
+};
+
+}  // namespace quindle
