@@ -112,7 +112,7 @@ void GenFollowData::UpMapGen(Action whenReady) {
 // A second request for the same turn only waits for the step that is under way.
 bool GenFollowData::BeginStep(Action& whenReady) {
   if (IsGameOver()) return false;
-  _isTurnOpen = false;
+  if (std::exchange(_isTurnOpen, false)) Log::Info("Turn over");
   if (!_isStepping) return true;
   if (whenReady) _whenReady = std::move(whenReady);
   return false;

@@ -4,6 +4,7 @@
 #include "board/show_direction.h"
 #include "core/game_controller.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
@@ -49,6 +50,7 @@ void Launcher::AimAtPointer() {
 }
 
 void Launcher::AnnounceShot() {
+  Log::Info("Shot at {:.0f} degrees", AngleOf(_direction));
   InvokeRepeating("CheckInfinity", kFirstStuckCheck, kStuckCheckPeriod,
                   [this] { CheckInfinity(); });
   GenFollowData::Instance->SaveDataUndo();

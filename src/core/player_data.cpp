@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "engine/assets.h"
+#include "engine/json_depth.h"
 #include "engine/log.h"
 
 namespace quindle {
@@ -177,6 +178,7 @@ std::string PlayerData::ToJson() const {
 std::optional<PlayerData> PlayerData::FromJson(std::string_view text) {
   PlayerData data;
   if (text.empty()) return data;
+  if (IsNestedTooDeep(text)) return std::nullopt;
   const Json record = Json::parse(text, nullptr, false);
   try {
     Read(record, data);

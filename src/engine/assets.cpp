@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_depth.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ std::vector<std::string> ListAssets(std::string_view folder) {
 Table Table::Load(std::string_view asset) { return Parse(ReadAsset(asset), std::string(asset)); }
 
 Table Table::Parse(std::string_view text, std::string name) {
+  if (IsNestedTooDeep(text)) throw AssetError(name + ": nested too deep");
   try {
     return {std::make_shared<const Json>(Json::parse(text)), name, ""};
   } catch (const Json::exception& error) {

@@ -5,6 +5,7 @@
 
 #include "core/game_master.h"
 #include "core/messages.h"
+#include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "online/web_request.h"
@@ -75,22 +76,6 @@ SaveCloudClass TakeSnapshot() {
     for (const std::string& key : CountedKeys(prefix)) CopyIfStored(key, snapshot.listInt);
   }
   return snapshot;
-}
-
-// Several stored texts are JSON documents, whose readers go down one call for each level.
-bool IsNestedTooDeep(std::string_view text) {
-  constexpr int kDeepest = 64;
-  int depth = 0;
-  bool isQuoted = false;
-  for (std::size_t i = 0; i < text.size() && depth <= kDeepest; ++i) {
-    if (text[i] == '"') isQuoted = !isQuoted;
-    if (isQuoted) {
-      if (text[i] == '\\') ++i;
-    } else {
-      depth += (text[i] == '[' || text[i] == '{') - (text[i] == ']' || text[i] == '}');
-    }
-  }
-  return depth > kDeepest;
 }
 
 // Nothing, unless the game could play on from every key in it.

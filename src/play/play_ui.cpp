@@ -29,6 +29,11 @@ constexpr const char* keyUnlockRescueMode = "popupUnlockRescueMode";
 // Keeps the tap that started or resumed the game from aiming.
 constexpr float kPlaneDelay = 0.75f;
 
+// A preview that is closing has had its turn at the aim plane, and will not show it again.
+bool IsOpen(const PopupPreview& preview) {
+  return preview.ActiveSelf() && preview.object().Require<PopupAnimation>().IsOpen();
+}
+
 void ShowOncePerLevel(PopupAnimation& popup, const char* key, int level) {
   if (DeviceStore().GetInt(key, -1) == level) return;
   popup.Open();
@@ -135,7 +140,7 @@ void PlayUI::EnterPlay(bool isFreshStart) {
     ResetGoldenAim();
     _functionButton->CheckButtons();
   }
-  if (!PreviewIsShow()) {
+  if (!IsOpen(*_preview)) {
     Invoke(kPlaneDelay, [this] { ShowPlaneIfPlaying(); });
     if (mode == Mode::Rescue) RescueMapController::Instance->ShowCurrentMap();
   }
@@ -243,7 +248,7 @@ void PlayUI::TurnPlane(bool isActive) {
 }
 
 void PlayUI::ShowPlaneIfPlaying() {
-  if (_currentState == StatePlayPanel::Play && !PreviewIsShow()) TurnPlane(true);
+  if (_currentState == StatePlayPanel::Play && !IsOpen(*_preview)) TurnPlane(true);
 }
 
 void PlayUI::OpenPreview(bool isActive) {

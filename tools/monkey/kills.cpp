@@ -55,7 +55,8 @@ std::vector<Commit> ReadJournal(const fs::path& file) {
   for (Json json; (json = Json::from_cbor(journal, false, false)).is_array();) {
     Commit& commit = commits.emplace_back(Commit{json[0], json[1]});
     for (const auto& [key, value] : json[2].items()) {
-      commit.entries[key] = value.is_string() ? StoreValue(value.get<std::string>()) : value.get<int>();
+      commit.entries[key] =
+          value.is_string() ? StoreValue(value.get<std::string>()) : value.get<int>();
     }
   }
   return commits;
@@ -69,7 +70,8 @@ void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& fol
     Commit now{.isInGame = Monkey::IsInGame(), .entries = DeviceStore().Entries()};
     now.seal = TakeSeal(now.entries, kFirstSeal);
     TakeSeal(now.entries, kLastSeal);
-    if (now.entries != last.entries || now.isInGame != last.isInGame) Append(journal, last = std::move(now));
+    if (now.entries != last.entries || now.isInGame != last.isInGame)
+      Append(journal, last = std::move(now));
   };
 
   Tally tally;
@@ -124,7 +126,8 @@ void Examine(const fs::path& folder, Tally& tally) {
 
   const std::vector<Commit> commits = ReadJournal(folder / "journal");
   for (std::size_t i = 1; i < commits.size(); ++i) {
-    tally.events["payments before a kill"] += Ledger(commits[i].entries).HasPaidSince(Ledger(commits[i - 1].entries));
+    tally.events["payments before a kill"] +=
+        Ledger(commits[i].entries).HasPaidSince(Ledger(commits[i - 1].entries));
   }
   const Commit& last = commits.at(commits.size() - 1);
   const int seal = TakeSeal(saved, kFirstSeal);

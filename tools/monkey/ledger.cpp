@@ -52,7 +52,8 @@ void Ledger::CheckFollows(const Ledger& earlier, bool isInGame) const {
     if (_holdings[i] < std::min(earlier._holdings[i], 0)) fail("a balance fell below zero");
     hasGained |= _holdings[i] > earlier._holdings[i];
   }
-  if (HasPaidSince(earlier) && !hasGained && !isInGame) fail("a payment was saved without its goods");
+  if (HasPaidSince(earlier) && !hasGained && !isInGame)
+    fail("a payment was saved without its goods");
 }
 
 }  // namespace quindle

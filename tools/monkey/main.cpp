@@ -25,7 +25,8 @@ int main(int count, char** arguments) {
   soak->add_option("--reloads", plan.reloads, "(default: 20)")->check(positive);
   for (CLI::App* command : {play, damage, kill}) {
     command->add_option("--seed", plan.seed, "Of the first round (default: 1)");
-    command->add_option("--rounds", plan.rounds, "Each takes the next seed (default: 1)")->check(positive);
+    command->add_option("--rounds", plan.rounds, "Each takes the next seed (default: 1)")
+        ->check(positive);
   }
   for (CLI::App* command : {play, damage}) {
     command->add_option("--inputs", plan.inputs, "In each round (default: 2000)")->check(positive);
@@ -35,9 +36,8 @@ int main(int count, char** arguments) {
 
   Trail::PrintOnCrash();
   // What the game says about damaged data is part of the story of a failure, and otherwise noise.
-  engine::Log::Redirect([](auto, std::string_view line) {
-    Trail::Add("the game says: " + std::string(line));
-  });
+  engine::Log::Redirect(
+      [](auto, std::string_view line) { Trail::Add("the game says: " + std::string(line)); });
   bool hasPassed = false;
   const int status = RunProgram("quindle-monkey", [&] { hasPassed = trial(plan); });
   return status == 0 && !hasPassed ? 2 : status;

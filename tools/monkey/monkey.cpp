@@ -86,7 +86,8 @@ void Monkey::ChangeMood() {
   if (_dice.Percent(40)) CheckPlayGoesOn();
   if (_dice.Percent(20)) CheckMenuIsReachable();
   if (mayRestart && _dice.Percent(5)) Restart();
-  _mood = _dice.OneOf({Mood::Browse, Mood::Browse, Mood::Frenzy, Mood::Frenzy, Mood::Win, Mood::Lose});
+  _mood =
+      _dice.OneOf({Mood::Browse, Mood::Browse, Mood::Frenzy, Mood::Frenzy, Mood::Win, Mood::Lose});
   _moodLeft = _dice.Int(10, 70);
   _stutters = _dice.Percent(30);
   // Much happens only at the first win of a level, and random taps seldom find the newest.
@@ -235,10 +236,11 @@ void Monkey::PressBack() {
 }
 
 void Monkey::TypeSomething() {
-  std::string text = _dice.Percent(50)
-                         ? _dice.OneOf(kGiftCodes)
-                         : _dice.OneOf({"12", "-1", "70", "99999999999", " ", "<b>{}%s\"\\", "Zoë 名前 🙂",
-                                        "\xff\xc3", "<color=#", "A name far too long for any label to hold"});
+  std::string text =
+      _dice.Percent(50)
+          ? _dice.OneOf(kGiftCodes)
+          : _dice.OneOf({"12", "-1", "70", "99999999999", " ", "<b>{}%s\"\\", "Zoë 名前 🙂",
+                         "\xff\xc3", "<color=#", "A name far too long for any label to hold"});
   Note("type " + text);
   if (_dice.Percent(80)) text.insert(0, 64, '\b');
   if (_dice.Percent(30)) text += '\n';
@@ -258,7 +260,8 @@ void Monkey::Interrupt() {
 }
 
 void Monkey::MoveClock() {
-  const double seconds = _dice.OneOf({60.0, 900.0, kDay / 2, kDay, kDay, 365 * kDay, -900.0, -kDay, -400 * kDay});
+  const double seconds =
+      _dice.OneOf({60.0, 900.0, kDay / 2, kDay, kDay, 365 * kDay, -900.0, -kDay, -400 * kDay});
   Note(fmt::format("move the clock by {} s", seconds));
   _game->MoveClock(seconds);
 }

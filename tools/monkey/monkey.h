@@ -1,5 +1,5 @@
-// Plays the shipped scene at random, and throws a Finding when the game lets it down. Its inputs are
-// in monkey.cpp, its searches for dead ends in monkey_checks.cpp.
+// Plays the shipped scene at random, and throws a Finding when the game lets it down. Its inputs
+// are in monkey.cpp, its searches for dead ends in monkey_checks.cpp.
 #pragma once
 
 #include <initializer_list>

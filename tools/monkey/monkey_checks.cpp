@@ -24,7 +24,9 @@ bool CanReach(std::initializer_list<std::string_view> names) {
   });
 }
 
-bool IsAtMenu() { return !IsPlayScreenUp() && !AnyWithTag(kPopupTag) && CanReach({"OpenSettings"}); }
+bool IsAtMenu() {
+  return !IsPlayScreenUp() && !AnyWithTag(kPopupTag) && CanReach({"OpenSettings"});
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ bool Monkey::TapNamed(std::initializer_list<std::string_view> prefixes) {
 
 // The back key, and the buttons in turn, so that neither is a way out that only seems to be one.
 void Monkey::CloseWhatIsOnTop(int attempt) {
-  if (attempt % 2 == 0 || !TapNamed({"Close", "Cancel", "Decline", "DiceHide"})) PressBack();
+  // The consent form comes back until it is answered.
+  if (TapNamed({"DeclineConsent"})) return;
+  if (attempt % 2 == 0 || !TapNamed({"Close", "Cancel", "DiceHide"})) PressBack();
 }
 
 void Monkey::CheckMenuIsReachable() {
@@ -69,7 +73,8 @@ bool Monkey::GetToAim() {
     const bool isOver = state == StatePlayPanel::Win || state == StatePlayPanel::Lose;
     if (isOver && CanReach({"Btn_Main", "Revive"})) return false;
 
-    const bool isCovered = AnyWithTag(kPopupTag) || !IsInGame() || CanReach({"CloseAd", "DiceHide"});
+    const bool isCovered =
+        AnyWithTag(kPopupTag) || !IsInGame() || CanReach({"CloseAd", "DiceHide"});
     if (isCovered || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
       if (++attempt > kMostInputsToGetOut) DeadEnd("the game cannot be got back to");
       // The panel that ends a game is for the caller to find.
@@ -105,14 +110,17 @@ void Monkey::DeadEnd(std::string_view what) const {
   for (const Body* ball : World::Current().Root().GetAllInChildren<Body>()) {
     if (!ball->IsShown() || ball->velocity == Vec2(0)) continue;
     const Vec2 at = ball->object().Position();
-    Trail::Add(fmt::format("a ball at {:.3f} {:.3f} flies {:.3f} {:.3f}", at.x, at.y, ball->velocity.x, ball->velocity.y));
+    Trail::Add(fmt::format("a ball at {:.3f} {:.3f} flies {:.3f} {:.3f}", at.x, at.y,
+                           ball->velocity.x, ball->velocity.y));
   }
   const PlayUI& screen = *PlayUI::Instance;
   const GenFollowData& board = *GenFollowData::Instance;
-  throw Finding(fmt::format(
-      "{} (play screen {}, {} in {}, time scale {}, aim plane {}, board ready {}, over {}; popups:{})",
-      what, IsPlayScreenUp(), NameOf(screen.currentState()), NameOf(GameMaster::Instance->currentMode),
-      Time::Scale(), screen._plane->ActiveSelf(), board.CanShoot(), board.IsGameOver(), shown));
+  throw Finding(
+      fmt::format("{} (play screen {}, {} in {}, time scale {}, aim plane {}, board ready {}, over "
+                  "{}; popups:{})",
+                  what, IsPlayScreenUp(), NameOf(screen.currentState()),
+                  NameOf(GameMaster::Instance->currentMode), Time::Scale(),
+                  screen._plane->ActiveSelf(), board.CanShoot(), board.IsGameOver(), shown));
 }
 
 void Monkey::WatchStore() {

@@ -25,10 +25,28 @@ std::string DeepList() { return std::string(kDeepNesting, '[') + std::string(kDe
 std::string OddText(Dice& dice) {
   if (dice.Percent(10)) return std::string(20'000, dice.OneOf({'W', '9', '<', '\n', '['}));
   if (dice.Percent(20)) return std::to_string(OddNumber(dice));
-  return dice.OneOf({"", " ", "null", "{}", "[]", "[null]", "[{}]", "1e999", "nan", "error", "../x",
-                     "9223372036854775807", "-9223372036854775808", "99999999999999999999",
-                     "0001-01-01T00:00:00", "9999-12-31T23:59:59", "2026-13-45T99:99:99",
-                     "\xff\xfe\xc3", "{0}%n%s", "<color=#12><b></color>", "名前🙂", ":;::;"});
+  return dice.OneOf({"",
+                     " ",
+                     "null",
+                     "{}",
+                     "[]",
+                     "[null]",
+                     "[{}]",
+                     "1e999",
+                     "nan",
+                     "error",
+                     "../x",
+                     "9223372036854775807",
+                     "-9223372036854775808",
+                     "99999999999999999999",
+                     "0001-01-01T00:00:00",
+                     "9999-12-31T23:59:59",
+                     "2026-13-45T99:99:99",
+                     "\xff\xfe\xc3",
+                     "{0}%n%s",
+                     "<color=#12><b></color>",
+                     "名前🙂",
+                     ":;::;"});
 }
 
 std::string MutatedBytes(std::string text, Dice& dice) {
@@ -61,8 +79,8 @@ void MutateMember(Json& json, Dice& dice) {
   } else if (json.is_boolean() && dice.Percent(70)) {
     json = !json.get<bool>();
   } else {
-    json = dice.OneOf<Json>({nullptr, true, 1e300, -0.5, 1ull << 63, "x", kDeepMark, Json::array(),
-                             Json::object()});
+    json = dice.OneOf<Json>(
+        {nullptr, true, 1e300, -0.5, 1ull << 63, "x", kDeepMark, Json::array(), Json::object()});
   }
 }
 

@@ -15,9 +15,11 @@ void Report(const Plan& plan, const Tally& tally, int failures) {
     for (const std::string& key : unused) fmt::print("never used: {}\n", key);
   }
   tally.PrintEvents();
-  if (!tally.damagedKeys.empty()) fmt::print("damaged keys: {}\n", fmt::join(tally.damagedKeys, " "));
+  if (!tally.damagedKeys.empty())
+    fmt::print("damaged keys: {}\n", fmt::join(tally.damagedKeys, " "));
   fmt::print("longest wait for a turn: {:.0f} s\n", tally.longestTurn);
-  fmt::print("controls used: {} of {}\n", tally.controls.Size() - unused.size(), tally.controls.Size());
+  fmt::print("controls used: {} of {}\n", tally.controls.Size() - unused.size(),
+             tally.controls.Size());
   fmt::print("{} inputs in {} rounds, {} failed\n", tally.inputs, plan.rounds, failures);
 }
 
@@ -50,11 +52,14 @@ bool RunRounds(const char* command, const Plan& plan, Round play) {
 }  // namespace
 
 bool PlayAtRandom(const Plan& plan) {
-  return RunRounds("play", plan, [](Monkey& monkey, Dice&, long inputs, Tally&) { monkey.Play(inputs); });
+  return RunRounds("play", plan,
+                   [](Monkey& monkey, Dice&, long inputs, Tally&) { monkey.Play(inputs); });
 }
 
 bool PlayDamaged(const Plan& plan) {
-  return RunRounds("damage", plan, [](Monkey& monkey, Dice& dice, long inputs, Tally& tally) { Vandal(monkey, dice, tally).Play(inputs); });
+  return RunRounds("damage", plan, [](Monkey& monkey, Dice& dice, long inputs, Tally& tally) {
+    Vandal(monkey, dice, tally).Play(inputs);
+  });
 }
 
 }  // namespace quindle

@@ -31,7 +31,8 @@ PlayerData DrawRecord(Dice& dice) {
   for (auto* stock : {&record.Items, &record.NewItems}) {
     for (int& count : *stock) count = dice.OneOf({0, 1, 30});
   }
-  for (bool* flag : {&record.GoldenAim, &record.BattlePassPremium, &record.IsPack, &record.IsRemoveAds}) {
+  for (bool* flag :
+       {&record.GoldenAim, &record.BattlePassPremium, &record.IsPack, &record.IsRemoveAds}) {
     *flag = dice.Percent(20);
   }
   record.Vip = dice.OneOf({-1, -1, -1, 0, 1, 30});

@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
-#include "board/brick.h"
-#include "board/ball.h"
 #include "bot/bot.h"
 #include "core/game_master.h"
 #include "driver/temp_folder.h"
@@ -17,10 +15,13 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace quindle {
 namespace {
 
+constexpr int kMostLosses = 20;
+
 struct Usage {
   // Objects, components, tweens and the like.
   long live = 0;
-  // Of those, the ones that wait on the shelf: templates, and pools that grow to the busiest moment.
+  // Of those, the ones that wait on the shelf: templates, and pools that grow to the busiest
+  // moment.
   long shelved = 0;
   long heapKilobytes = 0;
 };
@@ -31,17 +32,26 @@ Usage Measure() {
 #else
   const std::size_t heap = mallinfo2().uordblks + mallinfo2().hblkhd;
 #endif
-  Usage usage{.live = static_cast<long>(LiveTrackableCount()), .heapKilobytes = static_cast<long>(heap / 1024)};
+  Usage usage{.live = static_cast<long>(LiveTrackableCount()),
+              .heapKilobytes = static_cast<long>(heap / 1024)};
   for (const Object* object : World::Current().Shelf().Tree()) {
     usage.shelved += 1 + std::ssize(object->Components());
   }
   return usage;
 }
 
-Usage Report(std::string_view moment) {
-  const Usage usage = Measure();
-  fmt::print("{}: {} live, {} of them shelved, heap {} kB\n", moment, usage.live, usage.shelved, usage.heapKilobytes);
-  return usage;
+// Pools and caches fill early on, so only the second half of a run is held to this.
+bool IsFlat(const std::vector<Usage>& samples) {
+  constexpr long kSpareObjects = 20, kSpareKilobytes = 400;
+  const Usage &middle = samples[samples.size() / 2], &last = samples.back();
+  return last.live - last.shelved <= middle.live - middle.shelved + kSpareObjects &&
+         last.heapKilobytes <= middle.heapKilobytes + kSpareKilobytes;
+}
+
+void Sample(std::vector<Usage>& samples, std::string_view what, int count) {
+  const Usage& usage = samples.emplace_back(Measure());
+  fmt::print("after {} {}: {} live, {} more on the shelf, heap {} kB\n", count, what,
+             usage.live - usage.shelved, usage.shelved, usage.heapKilobytes);
 }
 
 // Through every popup, ad and revive offer, to the first turn of the next level or the next try.
@@ -55,25 +65,52 @@ void GoOn(Driver& game, Bot& bot) {
   }
 }
 
+void Open(Driver& game, Bot& bot, int levelIndex) {
+  GameMaster::Instance->PlayGame(levelIndex);
+  PlayUI::Instance->OpenPreview(true);
+  GoOn(game, bot);
+  game.Wait(5);
+}
+
 }  // namespace
 
 bool Soak(const Plan& plan) {
   Trail::Begin("quindle-monkey soak");
   const TempFolder folder;
-  Driver game({.dataFolder = folder.Path() / "data", .settingsFile = folder.Write("settings.json", "{}"), .seed = plan.seed, .now = DateTime::Parse("2026-03-01T12:00:00")});
+  Driver game({.dataFolder = folder.Path() / "data",
+               .settingsFile = folder.Write("settings.json", "{}"),
+               .seed = plan.seed,
+               .now = DateTime::Parse("2026-03-01T12:00:00")});
   Bot bot(game);
   if (!bot.StartLevel(1)) throw Finding("the first level does not start");
-  for (int level = 1; level <= plan.levels;) {
-    Trail::Add(fmt::format("play level {}", level));
-    const bool won = bot.PlayToEnd().outcome == GameResult::Outcome::Won;
+
+  std::vector<Usage> afterLevels, afterReloads;
+  const int levelsPerSample = std::max(plan.levels / 5, 1);
+  for (int won = 0, losses = 0; won < plan.levels;) {
+    Trail::Add(fmt::format("play level {}", won + 1));
+    const bool isWon = bot.PlayToEnd().outcome == GameResult::Outcome::Won;
     GoOn(game, bot);
-    if (won && level++ % 10 == 0) Report(fmt::format("level {}", level - 1));
+    losses = isWon ? 0 : losses + 1;
+    if (losses == kMostLosses) throw Finding(fmt::format("the bot cannot win level {}", won + 1));
+    if (!isWon || ++won % levelsPerSample != 0) continue;
+    // Always on the same board, and without leaving the play screen, which might tidy up.
+    Open(game, bot, 0);
+    Sample(afterLevels, "levels", won);
+    Open(game, bot, won);
   }
+
   for (int reload = 1; reload <= plan.reloads; ++reload) {
+    Trail::Add("reload the scene");
+    // With balls in the air.
+    bot.Shoot(bot.ChooseShot());
+    game.Wait(1);
     World::Current().ReloadScene();
-    game.Wait(3);
-    Report(fmt::format("reload {}", reload));
+    game.Wait(5);
+    if (reload % std::max(plan.reloads / 5, 1) == 0) Sample(afterReloads, "reloads", reload);
+    if (!bot.StartLevel(plan.levels + 1)) throw Finding("no level starts after a reload");
   }
+  if (!IsFlat(afterLevels)) throw Finding("levels leave something behind");
+  if (!IsFlat(afterReloads)) throw Finding("reloads leave something behind");
   return true;
 }
 

@@ -21,13 +21,38 @@ const StoreEntries& RareEntries() {
   static const StoreEntries entries = [] {
     StoreEntries made{{"BattlePass", R"({"BattlePass":[{"freeClaim":true,"premiumClaim":false}]})"},
                       {"BonusCountDownl", "2026-03-01T12:00:00"}};
-    for (const char* key : {"TickDaily", "TickVideoDaily", "last_time_use_heart"}) made[key] = "639079632000000000";
-    for (const char* key :
-         {"BonusCountDownc", "BonusCountDownd", "Chest0", "chestxmas0", "Daily", "DayVip", "FirstEffect_0", "frame", "avatar",
-          "GoldenAimLevel", "heart", "IndexDaily", "newInterest", "NewItem", "newLeaderboard", "OpenRate",
-          "popupUnlockInteresttrip", "popupUnlockRescueMode", "rescue_level", "revive", "shop", "Sound",
-          "StarReward0", "timeWatch", "timeWatchRevive", "userPlayAlbum", "UseWatchAdsBall",
-          "UseWatchAdseffect", "VideoDaily", "View3D"}) {
+    for (const char* key : {"TickDaily", "TickVideoDaily", "last_time_use_heart"})
+      made[key] = "639079632000000000";
+    for (const char* key : {"BonusCountDownc",
+                            "BonusCountDownd",
+                            "Chest0",
+                            "chestxmas0",
+                            "Daily",
+                            "DayVip",
+                            "FirstEffect_0",
+                            "frame",
+                            "avatar",
+                            "GoldenAimLevel",
+                            "heart",
+                            "IndexDaily",
+                            "newInterest",
+                            "NewItem",
+                            "newLeaderboard",
+                            "OpenRate",
+                            "popupUnlockInteresttrip",
+                            "popupUnlockRescueMode",
+                            "rescue_level",
+                            "revive",
+                            "shop",
+                            "Sound",
+                            "StarReward0",
+                            "timeWatch",
+                            "timeWatchRevive",
+                            "userPlayAlbum",
+                            "UseWatchAdsBall",
+                            "UseWatchAdseffect",
+                            "VideoDaily",
+                            "View3D"}) {
       made[key] = 1;
     }
     return made;
@@ -70,9 +95,11 @@ void Vandal::DamageSave(Options& options) {
   StoreEntries entries = SqliteStore(_folder / "store.db").ReadAll();
   entries.insert(RareEntries().begin(), RareEntries().end());
   // Or the wrecks that the game keeps would pile up.
-  std::erase_if(entries, [](const auto& entry) { return entry.first.starts_with("PlayerDamaged"); });
+  std::erase_if(entries,
+                [](const auto& entry) { return entry.first.starts_with("PlayerDamaged"); });
   // A record that was given up is a new player's, who cannot reach most screens.
-  if (_dice.Percent(50)) entries[GameMaster::playerKey] = options.store[GameMaster::playerKey] = DrawRichRecord(_dice);
+  if (_dice.Percent(50))
+    entries[GameMaster::playerKey] = options.store[GameMaster::playerKey] = DrawRichRecord(_dice);
   if (_dice.Percent(50)) {
     for (const char* key : kDayKeys) options.store[key] = options.now->DayOfYear();
   }
@@ -89,7 +116,8 @@ void Vandal::DamageSave(Options& options) {
 }
 
 void Vandal::DamageRemoteValues(const std::filesystem::path& file) {
-  if (_remoteValues.empty()) _remoteValues = (std::stringstream() << std::ifstream(file).rdbuf()).str();
+  if (_remoteValues.empty())
+    _remoteValues = (std::stringstream() << std::ifstream(file).rdbuf()).str();
   const std::string damaged = MutatedText(_remoteValues, _dice);
   Trail::Add("the remote values become " + damaged);
   std::ofstream(file) << damaged;
@@ -107,8 +135,8 @@ void Vandal::StartDamagedMap() {
     ++_tally.events["damaged maps"];
     return static_cast<int>(level);
   };
-  MapLoader* loader =
-      _dice.OneOf<MapLoader*>({GetMapData::Instance.Get(), GetMapDataXmas::Instance.Get(), nullptr});
+  MapLoader* loader = _dice.OneOf<MapLoader*>(
+      {GetMapData::Instance.Get(), GetMapDataXmas::Instance.Get(), nullptr});
   if (loader) {
     loader->SelectLevel(damage(loader->listMaps));
     loader->UnlockMap();

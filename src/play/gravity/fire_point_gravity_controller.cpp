@@ -55,7 +55,12 @@ void FirePointGravityController::SpawnBall(Vec3 position) {
   ++_numberBall;
 }
 
-void FirePointGravityController::SpawnBallBonus() { _ballBonus.emplace_back(NewBall(_startPoint)); }
+void FirePointGravityController::SpawnBallBonus() {
+  if (TotalBall() >= kMostBalls) return;
+  BallGravity& ball = *_ballBonus.emplace_back(NewBall(_startPoint));
+  // It has missed the launch, and the turn ends only when every ball is in the pile.
+  if (_turnIsOn) ball.GoHome();
+}
 
 // --- Aiming and shooting ---
 
