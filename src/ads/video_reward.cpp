@@ -227,6 +227,10 @@ void VideoReward::ShowRewardedInterstitialAd() {
   });
 }
 
+void VideoReward::GrantEarnedReward() {
+  if (State().isRewarded) SettleClosedVideo();
+}
+
 void InterectButtonWhenHasVideoAds::OnCreate() { button = object().Require<Button>(); }
 
 void InterectButtonWhenHasVideoAds::OnFirstFrame() {

@@ -31,6 +31,15 @@ class VideoReward {
   // `actionClose`. Neither runs once the scene that gave them is gone.
   static void ShowVideo(const std::string& placement, Action actionFinish, Action actionClose = {});
   static void ShowRewardedInterstitialAd();
+  // For a game that is quitting: a view that has earned its reward gets it now, not after its
+  // close.
+  static void GrantEarnedReward();
+};
+
+// Each format preloads itself, so there is nothing that they all need.
+class Ads {
+ public:
+  static void Preload() {}
 };
 
 // Beside a reward button: enables it while a video is loaded.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <random>
 
+#include "ads/video_reward.h"
 #include "engine/audio/audio.h"
 #include "engine/log.h"
 #include "platform/ads.h"
@@ -42,7 +43,11 @@ Application::Application(Options options)
 
 Application::~Application() {
   // After a failure the last frame may be half done, and half a frame must not be saved.
-  if (_hasStarted && std::uncaught_exceptions() == 0) _world->SetPaused(true);
+  if (!_hasStarted || std::uncaught_exceptions() > 0) return;
+  VideoReward::GrantEarnedReward();
+  _world->SetPaused(true);
+  // A game that was minimised is paused already, and so has not committed again.
+  _world->onCommit();
 }
 
 void Application::Start(glm::ivec2 screenSize) {

@@ -179,6 +179,39 @@ TEST_F(RewardedTest, DoublingGrantsOnceMoreAndASkippedVideoNothing) {
   EXPECT_EQ(Saved().Gem, rubies + 100);
 }
 
+TEST_F(RewardedTest, QuittingKeepsARewardThatWasEarned) {
+  const struct {
+    double watched;
+    // Seconds from the close to quitting; negative when the card is left open.
+    double afterClose;
+    bool isMinimised;
+    int rubies;
+  } cases[] = {{2, -1, false, 0},    {2, 1, false, 0},    {3.1, -1, false, 100},
+               {3.1, 1, false, 100}, {3.1, 1, true, 100}, {3.1, 2, false, 100}};
+  for (const auto& [watched, afterClose, isMinimised, rubies] : cases) {
+    Begin();
+    NormalReward::Instance->GetRewardFull(TypeReward::Gem, 100);
+    Wait(0.1);
+    Tap("X2Reward");
+    Wait(watched);
+    if (afterClose >= 0) {
+      Tap("CloseAd");
+      Wait(afterClose);
+    }
+    if (isMinimised) game->Suspend();
+    Start();
+    EXPECT_EQ(Hub().Gem(), rubies) << watched << " s watched, " << afterClose << " s after";
+  }
+}
+
+TEST_F(RewardedTest, TheShopSaysWhenNoVideoIsReady) {
+  for (const bool isFilled : {true, false}) {
+    Begin(isFilled ? "{}" : R"({"ads_no_fill": "all"})");
+    Tap("OpenShop");
+    EXPECT_EQ(IsShown("NoVideo"), !isFilled);
+  }
+}
+
 TEST_F(RewardedTest, ADoubledPairGrantsBothItems) {
   Begin();
   const int rays = Hub().Balance(TypeReward::Item_Ray);
