@@ -89,9 +89,16 @@ void Database::Open(const fs::path& file, const char* schema) {
   if (Statement check = Prepare("PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
     throw DatabaseError("its pages are inconsistent", true);
   }
-  // Only a new, empty file has its mode changed, and that is not worth four waits for the disk.
-  Run("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // An empty file has nothing to roll back to. Without a journal its header reaches the disk in one
+  // wait instead of four, and a power cut can leave no journal behind that would empty it again.
+  if (IsEmpty()) Run("PRAGMA journal_mode = OFF");
+  Run("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
   Run(schema);
+}
+
+bool Database::IsEmpty() {
+  Statement pages = Prepare("PRAGMA page_count");
+  return pages.Step() && pages.Integer(0) == 0;
 }
 
 void Database::Run(const char* sql) {

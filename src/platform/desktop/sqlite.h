@@ -59,6 +59,7 @@ class Database {
   };
 
   void Open(const std::filesystem::path& file, const char* schema);
+  bool IsEmpty();
 
   std::unique_ptr<sqlite3, Close> _connection;
 };
