@@ -151,6 +151,27 @@ TEST_F(ShopTest, ASkinIsPaidOnceInItsOwnCurrencyAndOnlyWhenAffordable) {
   EXPECT_EQ(Saved().Gem, 300);
 }
 
+TEST_F(ShopTest, ADoubleTapOnACardUnderTheBuyButtonBuysNothing) {
+  PlayerData rich;
+  rich.Gem = rich.BCoin = rich.YCoin = 9000;
+  StartOnline(rich);
+  OpenTab("OpenTabBall");
+  OpenCard("Flower20");
+  const Vec2 spot = Driver::ReachablePoint(*Driver::Find("BuyBallRubies")).value();
+  Back();
+  const auto tapSpot = [&](double thenWait) {
+    game->Press(spot);
+    game->Release();
+    Wait(thenWait);
+  };
+  tapSpot(0.1);
+  ASSERT_TRUE(IsShown("BuyBallRubies"));
+  tapSpot(0.5);
+  EXPECT_TRUE(Saved().Balls.empty());
+  tapSpot(0);
+  EXPECT_EQ(Saved().Balls.size(), 1u);
+}
+
 TEST_F(ShopTest, ATrialLastsForOneGameHoweverThatEnds) {
   const auto ballsInPlay = [] {
     std::set<bool> isDuck;

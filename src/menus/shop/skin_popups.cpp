@@ -7,8 +7,10 @@
 #include "ads/video_reward.h"
 #include "core/game_master.h"
 #include "core/popup.h"
+#include "engine/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/world.h"
 #include "menus/shop/shop_page.h"
 #include "platform/store.h"
 
@@ -48,6 +50,8 @@ void SkinPopup::ShowPopup(SkinItem& item) {
   skinSize->SetText(item.SizeText());
   skinPrice->SetNumber(item.price);
   object().Require<PopupAnimation>().Open();
+  _openedAt = Time::Now(Clock::Real);
+  _openedFrom = Input::PointerPosition();
   ShowPreview(item);
 
   _shown = item;
@@ -70,27 +74,36 @@ void SkinPopup::ShowState() {
   remark->SetText(RemarkOn(*_shown));
 }
 
-void SkinPopup::Select(SkinItem& item, bool isTrial) {
-  DeviceStore().SetInt(_trialKey, isTrial);
-  item.MakeCurrent();
+void SkinPopup::SelectShown() {
+  _shown->MakeCurrent();
   for (const auto& each : _items) each->UpdateState();
-  if (_shown) ShowState();
+  ShowState();
 }
 
-void SkinPopup::UseShown() { Select(*_shown, false); }
+// The popup opens so fast that the second half of a double tap on a card can land on its buttons.
+bool SkinPopup::IsSecondTapOnCard() const {
+  constexpr double kSeconds = 0.4;
+  const float reach = Screen::Size().x * 0.03f;
+  return Time::Now(Clock::Real) - _openedAt < kSeconds &&
+         glm::distance(Input::PointerPosition(), _openedFrom) < reach;
+}
 
 void SkinPopup::BuyShown() {
-  if (_shown->IsOwned() || !Pay(*_shown)) return;
+  if (IsSecondTapOnCard() || _shown->IsOwned() || !Pay(*_shown)) return;
   // Before the cards are refreshed, so that the shop's filter finds it among the owned.
   _shown->MakeOwned();
-  Select(*_shown, false);
+  SelectShown();
+  DeviceStore().SetInt(_trialKey, 0);
 }
 
 void SkinPopup::Try(SkinItem& item) {
   if (!VideoReward::CanOffer() || VideoReward::IsShowVideo()) return;
+  _shown = item;
   CollectItems();
-  VideoReward::ShowVideo(_placement,
-                         [this, tried = Handle<SkinItem>(item)] { Select(*tried, true); });
+  VideoReward::ShowVideo(_placement, [this] {
+    DeviceStore().SetInt(_trialKey, 1);
+    SelectShown();
+  });
 }
 
 BallPopup::BallPopup() : SkinPopup(kBallTrialKey, "WathAdsBall") {}
@@ -98,6 +111,11 @@ BallPopup::BallPopup() : SkinPopup(kBallTrialKey, "WathAdsBall") {}
 bool BallPopup::UseWatchAdsBall() { return DeviceStore().GetInt(kBallTrialKey) == 1; }
 
 void BallPopup::SetUseWatchAdsBall(bool isTrial) { DeviceStore().SetInt(kBallTrialKey, isTrial); }
+
+void BallPopup::ButtonUseBall() {
+  SetUseWatchAdsBall(false);
+  UseBall();
+}
 
 void BallPopup::ShowPreview(SkinItem& item) {
   const Image& picture = *item.object().Require<BallItem>().ballIcon;
@@ -111,6 +129,11 @@ bool EffectPopup::UseWatchAdseffect() { return DeviceStore().GetInt(kEffectTrial
 
 void EffectPopup::SetUseWatchAdseffect(bool isTrial) {
   DeviceStore().SetInt(kEffectTrialKey, isTrial);
+}
+
+void EffectPopup::ButtonUseeffect() {
+  SetUseWatchAdseffect(false);
+  SelectShown();
 }
 
 void EffectPopup::ShowPreview(SkinItem& item) {

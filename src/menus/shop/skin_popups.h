@@ -33,7 +33,8 @@ class SkinPopup : public Component {
       : _trialKey(trialKey), _placement(placement) {}
 
   virtual void ShowPreview(SkinItem& item) = 0;
-  void UseShown();
+  // Makes it the player's skin, and leaves the trial flag as it is.
+  void SelectShown();
   void BuyShown();
   void Try(SkinItem& item);
   void TryShown() { Try(*_shown); }
@@ -41,13 +42,16 @@ class SkinPopup : public Component {
  private:
   void ShowItemAt(int index);
   void ShowState();
-  void Select(SkinItem& item, bool isTrial);
+  bool IsSecondTapOnCard() const;
 
   const char* _trialKey;
   const char* _placement;
   std::vector<Handle<SkinItem>> _items;
   Handle<SkinItem> _shown;
   int currentIndex = 0;
+  // When the skin was shown, on the real clock, and where the pointer was then.
+  double _openedAt = 0;
+  Vec2 _openedFrom{0};
 };
 
 class BallPopup : public SkinPopup {
@@ -60,7 +64,8 @@ class BallPopup : public SkinPopup {
   static bool UseWatchAdsBall();
   static void SetUseWatchAdsBall(bool isTrial);
 
-  void ButtonUseBall() { UseShown(); }
+  void UseBall() { SelectShown(); }
+  void ButtonUseBall();
   void BuyBallRubies() { BuyShown(); }
   void WathAdsBall() { TryShown(); }
   void WathAdsBall(BallItem& item) { Try(item); }
@@ -79,7 +84,7 @@ class EffectPopup : public SkinPopup {
   static bool UseWatchAdseffect();
   static void SetUseWatchAdseffect(bool isTrial);
 
-  void ButtonUseeffect() { UseShown(); }
+  void ButtonUseeffect();
   void BuyeffectRubies() { BuyShown(); }
   void WathAdseffect() { TryShown(); }
   void WathAdseffect(EffectItem& item) { Try(item); }
