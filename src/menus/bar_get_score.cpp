@@ -20,9 +20,6 @@ std::string FlagKey(int mark) { return "StarReward" + std::to_string(mark); }
 
 RewardTurn ReadTurn(const Table& entry) {
   const auto [type, value] = DailyReward::Read(entry);
-  if (type != TypeReward::Gem && type != TypeReward::bCoin && type != TypeReward::yCoin) {
-    entry["type"].Refuse("the star bar has pictures only for Gem, bCoin and yCoin");
-  }
   return {value, type};
 }
 
@@ -51,19 +48,15 @@ void BarGetScore::LoadData() {
   for (int mark = 0; mark < kMarkCount; ++mark) {
     wereGetReward[mark] = DeviceStore().GetInt(FlagKey(mark)) == 1;
     Rewards[mark]->SetActive(share < kMarks[mark]);
-    // Always this cycle's, also while the last one is being paid off: the bar shows what is ahead.
-    rewardBars[mark]->SetData(RewardOf(cycle, mark).number, RewardOf(cycle, mark).type);
   }
 
-  if (share >= kMarks[0]) {
-    PayUpTo(cycle, share);
-  } else if (wereGetReward[1] && !wereGetReward[2]) {
+  if (share < kMarks[0]) {
     // A cycle's end is the next one's start, so its last reward is always paid from there.
-    PayUpTo(cycle - 1, 1);
-  } else {
+    if (wereGetReward[1] && !wereGetReward[2]) return ShowAndPay(cycle - 1, 1);
     wereGetReward = {};
     StoreFlags();
   }
+  ShowAndPay(cycle, share);
 }
 
 const RewardTurn& BarGetScore::RewardOf(int cycle, int mark) const {
@@ -72,10 +65,11 @@ const RewardTurn& BarGetScore::RewardOf(int cycle, int mark) const {
   return mark == 0 ? row.turn1 : mark == 1 ? row.turn2 : row.turn3;
 }
 
-void BarGetScore::PayUpTo(int cycle, float share) {
+void BarGetScore::ShowAndPay(int cycle, float share) {
   for (int mark = 0; mark < kMarkCount; ++mark) {
-    if (share < kMarks[mark] || wereGetReward[mark]) continue;
     const auto [number, type] = RewardOf(cycle, mark);
+    rewardBars[mark]->SetData(number, type);
+    if (share < kMarks[mark] || wereGetReward[mark]) continue;
     if (GameMaster::Instance) GameMaster::Instance->ChangeDataItem(type, number);
     if (NormalReward::Instance) NormalReward::Instance->GetRewardFull(type, number);
     wereGetReward[mark] = true;

@@ -22,7 +22,7 @@ struct RewardTurn {
 struct TypeRewardBar {
   RewardTurn turn1, turn2, turn3;
 
-  // At least one row, paying only kinds that RewardBarSingle has a picture for.
+  // At least one row.
   static std::vector<TypeRewardBar> ReadList(const Table& list);
 };
 
@@ -32,6 +32,7 @@ class RewardBarSingle : public Component {
   Handle<Text> number;
   Sprite ruby, bCoin, gCoin;
 
+  // Any kind but the two coins is pictured as rubies.
   void SetData(int num, TypeReward type);
 };
 
@@ -57,7 +58,8 @@ class BarGetScore : public Component {
 
  private:
   const RewardTurn& RewardOf(int cycle, int mark) const;
-  void PayUpTo(int cycle, float share);
+  // Shows that cycle's rewards, and pays those up to `share` that are still owed.
+  void ShowAndPay(int cycle, float share);
   void StoreFlags() const;
 
   std::array<bool, 3> wereGetReward{};

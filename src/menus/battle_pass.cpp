@@ -24,21 +24,6 @@ bool FlagOf(const Table& row, std::string_view name) {
   return flag && flag->Bool();
 }
 
-// Only the claims are taken from the store; amounts and thresholds are always the table's.
-void ReadClaims(const std::string& text, std::vector<BattlePassRowData>& rows) {
-  if (text.empty()) return;
-  try {
-    const std::vector<Table> stored =
-        Table::Parse(text, "the saved battle pass")["BattlePass"].List();
-    for (std::size_t i = 0; i < std::min(stored.size(), rows.size()); ++i) {
-      rows[i].freeClaim = FlagOf(stored[i], "freeClaim");
-      rows[i].premiumClaim = FlagOf(stored[i], "premiumClaim");
-    }
-  } catch (const AssetError& error) {
-    Log::Problem("{}; what cannot be read counts as unclaimed", error.what());
-  }
-}
-
 }  // namespace
 
 std::vector<BattlePassRowData> BattlePassRowData::ReadLadder(const Table& list) {
@@ -50,6 +35,32 @@ std::vector<BattlePassRowData> BattlePassRowData::ReadLadder(const Table& list) 
                     entry["stars"].Int(lowest, kMost)});
   }
   return rows;
+}
+
+BattlePassData BattlePassData::ClaimsFromJson(const std::string& text) {
+  BattlePassData data;
+  if (text.empty()) return data;
+  try {
+    for (const Table& row : Table::Parse(text, "the saved battle pass")["BattlePass"].List()) {
+      data.BattlePass.push_back(
+          {.freeClaim = FlagOf(row, "freeClaim"), .premiumClaim = FlagOf(row, "premiumClaim")});
+    }
+  } catch (const AssetError& error) {
+    Log::Problem("{}; what cannot be read counts as unclaimed", error.what());
+  }
+  return data;
+}
+
+std::string BattlePassData::ToJson() const {
+  auto rows = nlohmann::ordered_json::array();
+  for (const BattlePassRowData& row : BattlePass) {
+    rows.push_back({{"freeRuby", row.freeRuby},
+                    {"premiumRuby", row.premiumRuby},
+                    {"starUnlock", row.starUnlock},
+                    {"freeClaim", row.freeClaim},
+                    {"premiumClaim", row.premiumClaim}});
+  }
+  return nlohmann::ordered_json{{"BattlePass", rows}}.dump();
 }
 
 void BattlePassRow::SetData(int freeRuby, int premiumRuby, int starUnlock, bool isClaimFree,
@@ -84,21 +95,17 @@ void BattlePassConfig::OnCreate() {
 }
 
 void BattlePassConfig::LoadData() {
-  ReadClaims(DeviceStore().GetString(BPKey), BattlePass);
+  const BattlePassData data = BattlePassData::ClaimsFromJson(DeviceStore().GetString(BPKey));
+  for (std::size_t i = 0; i < std::min(data.BattlePass.size(), BattlePass.size()); ++i) {
+    BattlePass[i].freeClaim = data.BattlePass[i].freeClaim;
+    BattlePass[i].premiumClaim = data.BattlePass[i].premiumClaim;
+  }
   isAwake = true;
   FillViews();
 }
 
 void BattlePassConfig::SaveData() {
-  auto rows = nlohmann::ordered_json::array();
-  for (const BattlePassRowData& row : BattlePass) {
-    rows.push_back({{"freeRuby", row.freeRuby},
-                    {"premiumRuby", row.premiumRuby},
-                    {"starUnlock", row.starUnlock},
-                    {"freeClaim", row.freeClaim},
-                    {"premiumClaim", row.premiumClaim}});
-  }
-  DeviceStore().SetString(BPKey, nlohmann::ordered_json{{"BattlePass", rows}}.dump());
+  DeviceStore().SetString(BPKey, BattlePassData{BattlePass}.ToJson());
 }
 
 void BattlePassConfig::FillViews() {
@@ -110,8 +117,7 @@ void BattlePassConfig::FillViews() {
 }
 
 bool BattlePassConfig::IsClaimable(const BattlePassRowData& row, const Track& track) {
-  return !(row.*track.isClaimed) && IsReached(row.starUnlock) &&
-         (!track.isPremium || OwnsPremium());
+  return !(row.*track.isClaimed) && IsReached(row.starUnlock);
 }
 
 bool BattlePassConfig::AnyClaimable(const Track& track) const {

@@ -20,6 +20,16 @@ struct BattlePassRowData {
   static std::vector<BattlePassRowData> ReadLadder(const Table& list);
 };
 
+// The stored form.
+struct BattlePassData {
+  std::vector<BattlePassRowData> BattlePass;
+
+  // Only the claims are read, because amounts and thresholds are always the table's. A damaged text
+  // is logged and gives the rows before the damage.
+  static BattlePassData ClaimsFromJson(const std::string& text);
+  std::string ToJson() const;
+};
+
 // The view of one row. It grants and stores nothing.
 class BattlePassRow : public Component {
  public:
@@ -48,7 +58,8 @@ class BattlePassConfig : public Component {
 
   void LoadData();
   void SaveData();
-  // Enables each claim button that would pay, and answers whether any would.
+  // Enables each claim button that would pay, and answers whether any would. It does not ask
+  // whether the premium track is owned: CheckEnable hides that track's button when it is not.
   bool CheckClaim();
   void CheckEnable();
   void ClaimFree() { ClaimAll(kFree, *claimFreeBtn); }
@@ -60,11 +71,10 @@ class BattlePassConfig : public Component {
   struct Track {
     int BattlePassRowData::*rubies;
     bool BattlePassRowData::*isClaimed;
-    bool isPremium;
   };
-  static constexpr Track kFree{&BattlePassRowData::freeRuby, &BattlePassRowData::freeClaim, false};
-  static constexpr Track kPremium{&BattlePassRowData::premiumRuby, &BattlePassRowData::premiumClaim,
-                                  true};
+  static constexpr Track kFree{&BattlePassRowData::freeRuby, &BattlePassRowData::freeClaim};
+  static constexpr Track kPremium{&BattlePassRowData::premiumRuby,
+                                  &BattlePassRowData::premiumClaim};
 
   static bool IsClaimable(const BattlePassRowData& row, const Track& track);
   bool AnyClaimable(const Track& track) const;

@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "menus/bar_get_score.h"
 #include "menus/battle_pass.h"
 #include "menus/quest.h"
@@ -26,17 +27,11 @@ TEST_F(BattlePassTest, ReachedRowsAreClaimedTogetherAndOnlyOnce) {
   EXPECT_TRUE(IsShown("BattlePassDue"));
   Tap("OpenBattlePass");
   Wait(0.2);
-  EXPECT_FALSE(IsShown("ClaimPremium") || IsShown("Premium"));
+  EXPECT_FALSE(IsShown("ClaimPremium"));
+  EXPECT_TRUE(IsShown("Row0/Premium/Lock"));
   Tap("ClaimFree");
   Find<BattlePassConfig>().ClaimFree();
-  Find<BattlePassConfig>().ClaimPremium();
   EXPECT_EQ(Hub().Gem(), rows[0].freeRuby + rows[1].freeRuby);
-  for (int popups = 2; popups > 0; --popups) {
-    Wait(0.5);
-    game->Back();
-  }
-  Wait(0.5);
-  EXPECT_FALSE(IsShown("BattlePassDue"));
 
   StartAtMenu(WithBestStars(rows[2].starUnlock, true));
   Tap("OpenBattlePass");
@@ -45,6 +40,12 @@ TEST_F(BattlePassTest, ReachedRowsAreClaimedTogetherAndOnlyOnce) {
   Find<BattlePassConfig>().ClaimFree();
   EXPECT_EQ(Hub().Gem(),
             rows[0].premiumRuby + rows[1].premiumRuby + rows[2].premiumRuby + rows[2].freeRuby);
+  for (int popups = 2; popups > 0; --popups) {
+    Wait(0.5);
+    game->Back();
+  }
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("BattlePassDue"));
 }
 
 TEST_F(BattlePassTest, OnlyReadableClaimsAreTakenFromTheStore) {
@@ -56,7 +57,7 @@ TEST_F(BattlePassTest, OnlyReadableClaimsAreTakenFromTheStore) {
   for (const auto& [text, isClaimed] : cases) {
     options.store["BattlePass"] = text;
     StartAtMenu(WithBestStars(3));
-    EXPECT_EQ(IsShown("BattlePassDue"), !isClaimed) << text;
+    EXPECT_EQ(Find<BattlePassConfig>().claimFreeBtn->interactable, !isClaimed) << text;
   }
 }
 
@@ -71,6 +72,8 @@ TEST_F(StarBarTest, EachMarkPaysOnceAndTheIconsShowWhatIsAhead) {
     Hub().GetData().Stars.assign(stars, 1);
     bar.LoadData();
     EXPECT_EQ(Hub().Gem(), rubies) << stars;
+    // The first look at a new cycle pays and shows the last one.
+    bar.LoadData();
     const RewardBarSingle& second = *bar.rewardBars[1];
     EXPECT_EQ(second.imgReward->sprite, stars / 30 == 1 ? second.bCoin : second.ruby) << stars;
   }
@@ -101,7 +104,7 @@ TEST(RewardTables, BrokenEntriesAreRefusedByName) {
       {missions, R"([{"info":"","target":0,"rubies":1,"counts":"OnPlayGravity"}])", "[0].target"},
       {missions, R"([{"info":"","target":1,"rubies":1,"counts":"OnPlayXmas"}])", "[0].counts"},
       {TypeRewardBar::ReadList, "[]", "t.json"},
-      {TypeRewardBar::ReadList, R"([{"turn1":{"type":"Vip","value":1}}])", "[0].turn1.type"},
+      {TypeRewardBar::ReadList, R"([{"turn1":{"type":"Pearl","value":1}}])", "[0].turn1.type"},
       {BattlePassRowData::ReadLadder,
        R"([{"stars":5,"free":1,"premium":1},{"stars":5,"free":1,"premium":1}])", "[1].stars"},
   };

@@ -30,7 +30,7 @@ RewardCell Cell(Object& row, std::string name, const Placement& placement, Color
   Picture(card, "Icon", RewardSprite(TypeReward::Gem), At(-72, 5, 76, 76));
   Text& amount =
       Label(card, "Amount", "", At(46, 5, 144, 70), kHeading.Aligned(Align::Left).Sized(48));
-  const Placement corner = At(Anchor::TopRight, -22, -28, 64, 64);
+  const Placement corner = At(Anchor::TopRight, -18, -16, 54, 54);
   Object& claimed = Panel(card, "Claimed", Fill(), kSand.WithAlpha(0.6f));
   DoneMark(claimed, "Done", corner);
   return {card, amount, claimed, Picture(card, "Lock", Sprite("icons/lock"), corner).object()};
@@ -47,7 +47,7 @@ BattlePassRow& Row(Object& content, int index) {
   Icon(step, "star", -54, 7, 68);
   row.numberStar = Label(step, "Stars", "", At(36, 5, 106, 70), kStrong.Sized(48));
 
-  const RewardCell free = Cell(object, "Free", Fill(), kWhite);
+  const RewardCell free = Cell(object, "Free", Fill(214, 0, 270, 0), kWhite);
   row.numberFree = free.amount;
   row.overlayFree = free.claimed;
   row.lockIconFree = free.lock;
@@ -66,13 +66,9 @@ BattlePassRow& Row(Object& content, int index) {
   return row;
 }
 
-// The premium track cannot be bought, so only a player who has it sees its column.
-void ArrangeTracks(BattlePassConfig& pass) {
-  const bool hasPremium = GameMaster::Instance->IsBattlePassPremium();
-  for (const auto& row : pass._list) {
-    row->overlayPremium->Parent()->SetActive(hasPremium);
-    row->overlayFree->Parent()->Place(Fill(214, 0, hasPremium ? 270 : 0, 0));
-  }
+// Alone, the free track's button stands in the middle.
+void ArrangeButtons(BattlePassConfig& pass) {
+  const bool hasPremium = pass.btnClaimPremium->ActiveSelf();
   Object& claim = pass.claimFreeBtn->object();
   claim.SetAnchoredPosition({hasPremium ? -205 : 0, claim.AnchoredPosition().y});
 }
@@ -129,7 +125,7 @@ void BuildBattlePass(Stage& stage) {
 
   shown.EventEnable.Add(&pass, [&pass, &list] {
     pass.CheckEnable();
-    ArrangeTracks(pass);
+    ArrangeButtons(pass);
     ScrollToFirstUnclaimed(pass, list);
   });
 
