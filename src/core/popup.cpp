@@ -77,8 +77,9 @@ void PopupAnimation::RunCloseActions() {
 
 void PopupAnimation::FlyToButton() {
   const Vec2 size = imgButton->object().Size();
-  Object& canvas = object().GetInParent<Canvas>()->object();
-  Object& clone = canvas.AddChild("clone", At(0, 0, size.x, size.y).Pivoted(Anchor::Bottom));
+  // On the popup's own screen, so that it goes with that screen.
+  Object& clone =
+      object().Parent()->AddChild("clone", At(0, 0, size.x, size.y).Pivoted(Anchor::Bottom));
   auto& picture = clone.Add<Image>(imgButton->sprite);
   picture.preserveAspect = true;
   picture.takesPointer = false;

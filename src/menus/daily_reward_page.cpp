@@ -169,7 +169,7 @@ void DailyRewardPage::CheckStateBtn() {
     _interectButtonWhenHasVideoAds->objLoading->SetActive(false);
   }
 
-  _btnget->interactable = _gift.IsDue();
+  _btnget->interactable = claimByVideo->interactable = _gift.IsDue();
   for (int i = 0; i < std::ssize(_items); ++i) {
     _items[i]->highlight->SetActive(i == _currentIndex && _btnget->interactable);
   }

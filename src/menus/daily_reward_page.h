@@ -44,7 +44,9 @@ class DailyRewardPage : public Component {
 
   DailyLogin Login;
   std::vector<Handle<ItemDailyReward>> _items;
+  // The two ways to claim the gift, and the ruby video.
   Handle<Button> _btnget;
+  Handle<Button> claimByVideo;
   Handle<Button> _btnVideo;
 
   // Both read the store, so they may be asked before the page was ever shown.

@@ -113,6 +113,33 @@ TEST_F(CheckInTest, TheVideoPaysOnceAPeriodAndOnlyWhenWatched) {
   EXPECT_TRUE(Page()._btnVideo->interactable);
 }
 
+TEST_F(CheckInTest, AClaimByVideoPaysTheSameGiftOnlyWhenWatched) {
+  Start();
+  Wait(0.2);
+  Tap("ClaimByVideo");
+  SkipVideo(*game);
+  EXPECT_EQ(Hub().Gem(), 0);
+
+  Tap("ClaimByVideo");
+  WatchVideo(*game);
+  EXPECT_EQ(Hub().Gem(), Page().Login.Rewards[0].Value);
+  EXPECT_FALSE(IsShown("X2Reward"));
+  EXPECT_FALSE(Page()._btnget->interactable || Page().claimByVideo->interactable);
+}
+
+TEST_F(CheckInTest, OnClosingItsPictureFliesToTheMenuEntryAndGoes) {
+  Start();
+  Wait(0.2);
+  CloseTopPopup();
+  Wait(0.95);
+  ASSERT_TRUE(IsShown("clone"));
+  EXPECT_LT(glm::distance(Driver::Find("clone")->Position(),
+                          Driver::Find("OpenCheckIn/Icon")->Position()),
+            20);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("clone"));
+}
+
 TEST_F(CheckInTest, TheVipGiftPaysOnceADayHoweverItIsClosed) {
   PlayerData record;
   record.Vip = 4;

@@ -83,7 +83,7 @@ void BuildCheckIn(Stage& stage) {
       .object()
       .SetLoadOrder(LoadOrder::kEarly);
 
-  const PopupParts popup = Popup(stage.menuRoot, "DailyRewardPage", "Daily Check-in", {1020, 1510});
+  const PopupParts popup = Popup(stage.menuRoot, "DailyRewardPage", "Daily Check-in", {1020, 1640});
   auto& page = popup.root.Add<DailyRewardPage>();
   page.Login.Rewards = ReadWeek();
 
@@ -97,15 +97,22 @@ void BuildCheckIn(Stage& stage) {
     page._items.emplace_back(DayCell(popup.sheet, i + 1, page.Login.Rewards[i].TypeReward, place));
   }
 
-  page._btnVideo = VideoButton(popup.sheet, At(Anchor::Bottom, -258, 150, 410, 160));
+  page._btnVideo = VideoButton(popup.sheet, At(Anchor::Bottom, -258, 300, 410, 160));
   page._btnVideo->onClick.Add(&page, &DailyRewardPage::WatchVideoGetReward);
-  page._btnget = TextButton(popup.sheet, "Claim", "", At(Anchor::Bottom, 223, 150, 480, 160));
+  page._btnget = TextButton(popup.sheet, "Claim", "", At(Anchor::Bottom, 223, 300, 480, 160));
   page._btnget->object().Find("Label")->Add<LocalizedText>().key = "check_in.claim";
   page._btnget->onClick.Add(&page, [&page] { page.Claim(1); });
+  page.claimByVideo =
+      IconTextButton(popup.sheet, "ClaimByVideo", "video", "Claim the same gift with a video",
+                     At(Anchor::Bottom, 0, 122, 926, 112), kSky);
+  page.claimByVideo->onClick.Add(&page, [&page] { page.Claim(2); });
+  popup.close.onClick.Add(&page, &DailyRewardPage::PlayBaseSound);
 
   stage.Wire([&stage, &page, &animation = popup.animation] {
     stage.Find<UIManager>()._dailyPage = page;
     stage.menu.checkIn->onClick.Add(&animation, &PopupAnimation::Open);
+    // The page opens by itself, so on closing it shows where it can be found again.
+    animation.imgButton = stage.menu.checkIn->object().Find("Icon")->Require<Image>();
     BadgeWhile(*stage.menu.checkIn, "CheckInDue", [&page] { return page.CanGet(); });
   });
 }
