@@ -28,4 +28,7 @@ class UmpManager : public Component {
   std::shared_ptr<ConsentForm> _consentForm;
 };
 
+// Marks the object that stands for the tracking permission, which no supported system asks for.
+class AttPermissionRequest : public Component {};
+
 }  // namespace quindle

@@ -198,6 +198,7 @@ void GameMaster::OpenAllLevel() {
 }
 
 void GameMaster::AddItem() {
+  _data.Items.resize(std::max(_data.Items.size(), PlayerData().Items.size()));
   for (int& stock : _data.Items) stock = SaturatingAdd(stock, 20);
   SaveData();
 }

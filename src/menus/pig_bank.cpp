@@ -68,7 +68,7 @@ void PigBank::OpenPigBankRubies(int level, int stars) {
 
 Routine PigBank::EffShowPig() {
   co_await EndOfFrame();
-  co_await While([] { return NormalReward::Instance && NormalReward::Instance->IsShow(); });
+  co_await While([] { return NormalReward::Instance->IsShow(); });
 
   for (int i = 0; i < std::ssize(_stars); ++i) {
     _stars[i]->SetLocalScale(3);

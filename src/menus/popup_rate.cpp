@@ -4,8 +4,7 @@
 #include "core/popup.h"
 #include "engine/render/text.h"
 #include "engine/ui/canvas.h"
-#include "engine/world.h"
-#include "platform/device.h"
+#include "menus/setting.h"
 #include "platform/store.h"
 
 namespace quindle {
@@ -30,7 +29,7 @@ void PopupRate::Rate() {
   Store& store = DeviceStore();
   if (is5Stars) {
     if (store.GetInt(kRatedKey) == 0) store.SetInt(kRatedKey, GameMaster::Instance->LevelCanPlay());
-    Service<Device>().OpenLink(storeUrl);
+    OpenLinkOrExplain(storeUrl);
   } else {
     store.SetInt(kRatedKey, 0);
   }

@@ -32,4 +32,7 @@ class PopupRate : public Component {
   bool is5Stars = false;
 };
 
+// Marks a popup that asks for a review.
+class PopupReview : public Component {};
+
 }  // namespace quindle

@@ -65,7 +65,7 @@ void NormalReward::GrantAgain() {
 }
 
 void NormalReward::OnClosePig() {
-  if (PigBank::Instance && PigBank::Instance->IsPigBankShow()) Time::SetScale(1);
+  if (PigBank::Instance->IsPigBankShow()) Time::SetScale(1);
 }
 
 void InterestReward::GetRewards(std::vector<DailyReward> contents) {

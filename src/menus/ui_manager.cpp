@@ -14,17 +14,10 @@
 #include "play/rescue/rescue_map_controller.h"
 
 namespace quindle {
-namespace {
-
-void Show(const Handle<Object>& object, bool isShown) {
-  if (object) object->SetActive(isShown);
-}
-
-}  // namespace
 
 void UIManager::OnCreate() {
   Instance = this;
-  if (_dailyPage && _dailyPage->CanGet()) _dailyPage->SetActive(true);
+  if (_dailyPage->CanGet()) _dailyPage->SetActive(true);
 }
 
 void UIManager::OnUpdate() {
@@ -38,10 +31,10 @@ void UIManager::ShowPlayScreen(bool isGravity) {
   _playScene->SetActive(true);
   _playScene->ChangeState(StatePlayPanel::Play);
   _mainScene->SetActive(false);
-  Show(isGravity ? _borderGravity : _border, true);
-  Show(isGravity ? _fightGravityController : _fightController, true);
-  Show(isGravity ? _border : _borderGravity, false);
-  Show(isGravity ? _fightController : _fightGravityController, false);
+  (isGravity ? _borderGravity : _border)->SetActive(true);
+  (isGravity ? _fightGravityController : _fightController)->SetActive(true);
+  (isGravity ? _border : _borderGravity)->SetActive(false);
+  (isGravity ? _fightController : _fightGravityController)->SetActive(false);
 }
 
 void UIManager::PlayGame() { ShowPlayScreen(false); }
@@ -53,8 +46,8 @@ void UIManager::PlayGameGravity() {
 
 void UIManager::GoToMenu() {
   _playScene->SetActive(false);
-  Show(_border, true);
-  Show(_borderGravity, false);
+  _border->SetActive(true);
+  _borderGravity->SetActive(false);
   _mainScene->SetActive(true);
   _playScene->_btnGet10Balls->SetActive(false);
   BannerAds::DisableBanner();
@@ -78,6 +71,6 @@ void UIManager::ShowShop() {
   Shop->Require<ShopPage>().OpenTabRuby();
 }
 
-void UIManager::OpenReward() { Show(_reward, true); }
+void UIManager::OpenReward() { _reward->SetActive(true); }
 
 }  // namespace quindle

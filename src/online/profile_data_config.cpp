@@ -101,10 +101,13 @@ Routine ProfileDataConfig::PostNewUser(std::string name) {
 Routine ProfileDataConfig::PutUser(ProfileUser profileUser) {
   const WebRequest request("PUT", Host(), "/user", profileUser.ToJson());
   co_await request.Answered();
-  if (!IsAccepted(request)) co_return;
+  if (IsAccepted(request)) PutUserComplete(profileUser);
+}
+
+void ProfileDataConfig::PutUserComplete(const ProfileUser& profileUser) {
   Change(kFrameKey, EventID::OnFrameChange, GetCurrentFrame(), profileUser.frame);
   Change(kAvatarKey, EventID::OnAvatarChange, GetCurrentAvatar(), profileUser.avatar);
-  if (profileUser.name.empty()) co_return;
+  if (profileUser.name.empty()) return;
   Change(kNameKey, EventID::OnNameChange, GetCurrentName(), profileUser.name);
 }
 

@@ -51,6 +51,7 @@ class ProfileDataConfig : public Component {
   Routine NameNewPlayer();
   Routine PostNewUser(std::string name);
   Routine PutUser(ProfileUser profileUser);
+  static void PutUserComplete(const ProfileUser& profileUser);
   Routine PutScore(UserScore userScore, Action cb);
 
   std::vector<Sprite> _countryList;

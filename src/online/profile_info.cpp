@@ -86,11 +86,11 @@ void ProfileInfo::ChooseFrame(int id) {
 }
 
 void ProfileInfo::TogglePickAvatar(const Toggle& toggle) {
-  if (toggle.IsOn()) ChooseAvatar(toggle.object().Require<ItemAvatar>().avatarID);
+  if (toggle.IsOn()) ChooseAvatar(toggle.object().Require<ItemAvatar>().AvatarID());
 }
 
 void ProfileInfo::TogglePickFrame(const Toggle& toggle) {
-  if (toggle.IsOn()) ChooseFrame(toggle.object().Require<ItemFrame>().frameID);
+  if (toggle.IsOn()) ChooseFrame(toggle.object().Require<ItemFrame>().FrameID());
 }
 
 void ProfileInfo::SetData() {

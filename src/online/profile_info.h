@@ -63,6 +63,8 @@ class ItemAvatar : public Component {
   int avatarID = 0;
   Handle<Image> avatarImage;
 
+  int AvatarID() const { return avatarID; }
+
   void OnShow() override;
 };
 
@@ -77,6 +79,7 @@ class ItemFrame : public Component {
   Handle<Object> lockObj;
   Handle<Text> percent;
 
+  int FrameID() const { return frameID; }
   // Answers whether it is locked.
   bool CheckLock();
 

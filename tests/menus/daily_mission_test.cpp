@@ -71,6 +71,17 @@ TEST_F(DailyMissionTest, MinutesCountOnTheGameClock) {
   EXPECT_TRUE(DailyMission::Instance->items[0]->btnGetReward->interactable);
 }
 
+TEST_F(DailyMissionTest, TheTestAidsPostWhatTheMissionsCount) {
+  settings = R"({"test_mode": true})";
+  StartWith(Quest::ToJson({{"Items", 0, 5, 40, EventID::OnUseItemInGame},
+                           {"Gravity", 0, 5, 40, EventID::OnPlayGravity}}));
+  Tap("OpenTestPanel");
+  Wait(0.1);
+  for (const char* aid : {"RaiseItemUsed", "RaiseModesPlayed", "RaiseModesPlayed"}) Tap(aid);
+  EXPECT_EQ(Progress(0), 1);
+  EXPECT_EQ(Progress(1), 2);
+}
+
 TEST_F(DailyMissionTest, AnUnreadableListIsDrawnAgain) {
   for (const char* text : {"", "[]", "{", R"({"a":1})", "[7]", R"([{"info":"x","totalProcess":0}])",
                            R"([{"info":"x","totalProcess":"9"}])"}) {

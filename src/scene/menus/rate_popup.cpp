@@ -11,6 +11,7 @@ void BuildRatePopup(Stage& stage) {
   const PopupParts popup = Popup(stage.popups, "RatePopup", "Rate Us", {980, 1100});
   Object& sheet = popup.sheet;
   auto& rate = popup.root.Add<PopupRate>();
+  popup.root.Add<PopupReview>();
   rate.storeUrl = Service<Settings>().String("store_url");
   rate.star_empty = Sprite("icons/star_empty");
   rate.star_full = Sprite("icons/star");

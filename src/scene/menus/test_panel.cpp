@@ -1,3 +1,4 @@
+#include "core/event_bus.h"
 #include "core/game_master.h"
 #include "core/messages.h"
 #include "core/widgets.h"
@@ -13,12 +14,31 @@ using namespace theme;
 
 constexpr Vec2 kAidSize{440, 124};
 
+Button& AidButton(Stage& stage, std::string operation, std::string label, Color color = kSky) {
+  return TextButton(*stage.menu.testAids, std::move(operation), std::move(label),
+                    At(0, 0, kAidSize.x, kAidSize.y), color);
+}
+
 template <class Owner>
 void Aid(Stage& stage, std::string operation, std::string label, void (Owner::*method)(),
          Color color = kSky) {
-  Button& button = TextButton(*stage.menu.testAids, std::move(operation), std::move(label),
-                              At(0, 0, kAidSize.x, kAidSize.y), color);
+  Button& button = AidButton(stage, std::move(operation), std::move(label), color);
   stage.Wire([&stage, &button, method] { button.onClick.Add(&stage.Find<Owner>(), method); });
+}
+
+// These move the missions on without playing.
+void BuildMissionAids(Stage& stage) {
+  Button& item = AidButton(stage, "RaiseItemUsed", "Count an item");
+  auto& one = item.object().Add<RaiseEventHelper>();
+  one.eventID = EventID::OnUseItemInGame;
+  item.onClick.Add(&one, &RaiseEventHelper::In_Raise);
+
+  Button& modes = AidButton(stage, "RaiseModesPlayed", "Count each mode");
+  auto& list = modes.object().Add<RaiseEventInListHelper>();
+  list.eventList = {EventID::OnPlayClassicMode, EventID::OnPlay100Ball, EventID::OnPlayGravity};
+  for (int i = 0; i < std::ssize(list.eventList); ++i) {
+    modes.onClick.Add(&list, [&list, i] { list.In_Raise(i); });
+  }
 }
 
 void BuildLevelUnlock(Object& sheet, SelectLevelPage& map) {
@@ -39,7 +59,7 @@ void BuildTestPanel(Stage& stage, UIManager& manager, SelectLevelPage& map) {
                       kStrong.Sized(34).Aligned(Align::Left));
   manager.fps->object().Add<OnlyForTest>();
 
-  const PopupParts popup = Popup(stage.menuRoot, "TestPanel", "Test Aids", {1000, 1240}, kOrange);
+  const PopupParts popup = Popup(stage.menuRoot, "TestPanel", "Test Aids", {1000, 1100}, kOrange);
   Button& entry =
       BareButton(map.object(), "OpenTestPanel", At(Anchor::BottomRight, -70, 110, 110, 110));
   Picture(entry.object(), "Icon", MenuSprite("flask"), Fill());
@@ -56,6 +76,7 @@ void BuildTestPanel(Stage& stage, UIManager& manager, SelectLevelPage& map) {
   Aid(stage, "AddBCoin", "+50 blue coins", &GameMaster::AddBCoin);
   Aid(stage, "AddGCoin", "+50 gold coins", &GameMaster::AddGCoin);
   Aid(stage, "ForceRandomQuest", "New missions", &DailyMission::ForceRandomQuest);
+  BuildMissionAids(stage);
   Aid(stage, "ShowNotiDemo", "Show a toast", &MiniNoti::ShowNotiDemo);
   Aid(stage, "DelDelPrefs", "Erase the store", &GameMaster::DelDelPrefs, kCoral);
 }

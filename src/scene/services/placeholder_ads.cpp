@@ -1,3 +1,4 @@
+#include "ads/native_ads.h"
 #include "core/messages.h"
 #include "engine/animator.h"
 #include "menus/ui_manager.h"
@@ -32,7 +33,7 @@ Object& BuildLoadingScreen(Stage& stage) {
   Object& screen = stage.overlay.AddChild("LoadingScreen", Fill());
   Backdrop(screen);
   Icon(screen, "app", 0, 220, 300);
-  screen.Add<PulsingDots>().dots = Dots(screen, At(0, -60, 360, 70));
+  screen.Add<DotLoadingEffOnly>().dots = Dots(screen, At(0, -60, 360, 70));
   screen.SetActive(false);
   return screen;
 }
@@ -99,6 +100,7 @@ void BuildPlaceholderAds(Stage& stage) {
 
   stage.Wire([&stage, &presenter, &loadingScreen] {
     stage.Find<UIManager>().loadingScreen = loadingScreen;
+    loadingScreen.Add<CheckNativeAds>()._nativeAds = stage.Find<NativeAdsView>().Container;
     presenter.covers = {loadingScreen, stage.Find<DotLoadingEffect>().loading};
     presenter.card->SetAsLastSibling();
   });

@@ -22,6 +22,7 @@ void BuildServices(Stage& stage) {
   attribution.getConversionData = true;
 
   auto& consent = stage.Manager<UmpManager>("UmpManager");
+  consent.object().Add<AttPermissionRequest>();
   stage.Wire(
       [&stage, &consent] { stage.menu.consent->onClick.Add(&consent, &UmpManager::ShowForm); });
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "ads/video_reward.h"
 #include "engine/render/particles.h"
 #include "scene/rewards/pieces.h"
 #include "scene/shop/shop_parts.h"
@@ -60,6 +61,16 @@ void WatchButton(Object& sheet, ShopPage& page) {
   });
 }
 
+// The button stays on all the same, because a press asks for another video.
+void NoVideoNote(Object& sheet) {
+  Object& note = Pill(sheet, "NoVideo", At(Anchor::Bottom, 250, 216, 290, 58), kDeep);
+  note.Add<Group>().takesPointer = false;
+  Label(note, "Text", "No video yet", Fill(12, 0, 12, 0), kLight.Sized(36));
+  auto& check = sheet.Add<CheckHasAds>();
+  check.IsHasAds.Add(&note, [&note] { note.SetActive(false); });
+  check.IsNoAds.Add(&note, [&note] { note.SetActive(true); });
+}
+
 void OtherSources(Object& parent) {
   constexpr std::pair<const char*, const char*> kSources[]{{"menu/check_in", "Check-in"},
                                                            {"menu/missions", "Missions"},
@@ -83,6 +94,7 @@ void BuildRubyTab(ShopPage& page) {
   Treasure(sheet);
   VideosLeft(sheet, page);
   WatchButton(sheet, page);
+  NoVideoNote(sheet);
   OtherSources(offer);
 }
 

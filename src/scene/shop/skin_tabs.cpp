@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/ball.h"
+#include "core/widgets.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "scene/board/break_effects.h"
@@ -90,7 +91,10 @@ void EffectCard(Object& list, const SkinOffer<EffectType>& offer) {
   showcase.Add<Clip>();
   item.iconEffect = Picture(showcase, "Effect", BreakIcon(offer.type), At(0, -18, 180, 180));
   item.effectInside = BreakPreview(showcase, offer.type, {0, 0}, 96);
-  item.effectInside->SetActive(false);
+  Object& preview = item.effectInside->object();
+  preview.SetActive(false);
+  preview.Add<EventOnParacticleStop>().stopEvent.Add(&preview,
+                                                     [&preview] { preview.SetActive(false); });
 }
 
 }  // namespace
