@@ -157,7 +157,7 @@ TEST_F(ShopTest, ADoubleTapOnACardUnderTheBuyButtonBuysNothing) {
   StartOnline(rich);
   OpenTab("OpenTabBall");
   OpenCard("Flower20");
-  const Vec2 spot = Driver::ReachablePoint(*Driver::Find("BuyBallRubies")).value();
+  const Vec2 spot = Driver::ReachablePoint(*Driver::Find("BuyBallRubies")).value() + Vec2(40, 0);
   Back();
   const auto tapSpot = [&](double thenWait) {
     game->Press(spot);

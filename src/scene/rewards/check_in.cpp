@@ -83,7 +83,7 @@ void BuildCheckIn(Stage& stage) {
       .object()
       .SetLoadOrder(LoadOrder::kEarly);
 
-  const PopupParts popup = Popup(stage.menuRoot, "DailyRewardPage", "Daily Check-in", {1020, 1640});
+  const PopupParts popup = Popup(stage.menuRoot, "DailyRewardPage", "Daily Check-in", {1020, 1680});
   auto& page = popup.root.Add<DailyRewardPage>();
   page.Login.Rewards = ReadWeek();
 
@@ -97,14 +97,14 @@ void BuildCheckIn(Stage& stage) {
     page._items.emplace_back(DayCell(popup.sheet, i + 1, page.Login.Rewards[i].TypeReward, place));
   }
 
-  page._btnVideo = VideoButton(popup.sheet, At(Anchor::Bottom, -258, 300, 410, 160));
+  page._btnVideo = VideoButton(popup.sheet, At(Anchor::Bottom, -258, 290, 410, 160));
   page._btnVideo->onClick.Add(&page, &DailyRewardPage::WatchVideoGetReward);
-  page._btnget = TextButton(popup.sheet, "Claim", "", At(Anchor::Bottom, 223, 300, 480, 160));
+  page._btnget = TextButton(popup.sheet, "Claim", "", At(Anchor::Bottom, 223, 290, 480, 160));
   page._btnget->object().Find("Label")->Add<LocalizedText>().key = "check_in.claim";
   page._btnget->onClick.Add(&page, [&page] { page.Claim(1); });
   page.claimByVideo =
       IconTextButton(popup.sheet, "ClaimByVideo", "video", "Claim the same gift with a video",
-                     At(Anchor::Bottom, 0, 122, 926, 112), kSky);
+                     At(Anchor::Bottom, 0, 118, 926, 112), kSky);
   page.claimByVideo->onClick.Add(&page, [&page] { page.Claim(2); });
   popup.close.onClick.Add(&page, &DailyRewardPage::PlayBaseSound);
 
