@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,10 @@ struct Result {
 class Collector : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context& context) override {
-    PrintBasicContext(&GetOutputStream(), context);
+    const benchmark::CPUInfo& machine = context.cpu_info;
+    fmt::print("{} processors at {:.1f} GHz, load average {:.1f}\n", machine.num_cpus,
+               machine.cycles_per_second / 1e9, machine.load_avg.empty() ? 0 : machine.load_avg[0]);
+    std::fflush(stdout);
     return true;
   }
 
@@ -44,6 +48,10 @@ class Collector : public benchmark::BenchmarkReporter {
   std::map<std::string, Result> results;
 };
 
+std::string Milliseconds(double time) {
+  return fmt::format("{:.{}f} ms", time, time < 1 ? 3 : time < 100 ? 1 : 0);
+}
+
 class Report {
  public:
   explicit Report(std::map<std::string, Result> results) : _results(std::move(results)) {
@@ -54,8 +62,8 @@ class Report {
     if (!_results.contains(figure) || !_results.contains(reference)) return;
     for (const auto& [kind, time] : {std::pair("clock", &Result::clock), {"CPU", &Result::cpu}}) {
       const double own = _results[figure].*time, bare = _results[reference].*time;
-      Row(fmt::format("{}, {} | {:.3g} ms | {:.3g} ms | {:.2f} x", what, kind, own, bare,
-                      own / bare),
+      Row(fmt::format("{}, {} | {} | {} | {:.2f} x", what, kind, Milliseconds(own),
+                      Milliseconds(bare), own / bare),
           own / bare, most);
     }
   }

@@ -10,7 +10,8 @@ namespace {
 
 struct Layer {
   std::array<Vec2, 4> corners;
-  bool isOpaque = false;
+  Ink ink = Ink::Mixed;
+  std::uint8_t alpha = 255;
   bool hasEffect = false;
   Rect clip = Batch::kScreen;
 };
@@ -23,8 +24,9 @@ Batch Build(const std::vector<Layer>& layers) {
   for (std::uint8_t number = 0; const Layer& layer : layers) {
     std::vector<GpuVertex> corners;
     for (const Vec2 at : layer.corners)
-      corners.push_back({Vec3(at, 1) * 2.f, at, {number}, {}, {0, layer.hasEffect, 0}});
-    batch.Add(corners, layer.clip, layer.isOpaque);
+      corners.push_back(
+          {Vec3(at, 1) * 2.f, at, {number, 0, 0, layer.alpha}, {}, {0, layer.hasEffect, 0}});
+    batch.Add(corners, layer.clip, layer.ink);
     ++number;
   }
   batch.Build();
@@ -45,7 +47,7 @@ std::string DrawnAt(const Batch& batch, Vec2 point) {
         isInside = isInside && edge.x * way.y > edge.y * way.x;
         EXPECT_LT(glm::distance(Vec2(corner(k).position) / 2.f, corner(k).uv), 1e-5f);
       }
-      EXPECT_FALSE(call.isPlain && corner(0).effect != Vec3(0));
+      EXPECT_FALSE(call.shader != Shader::Effect && corner(0).effect != Vec3(0));
       if (isInside) drawn += std::to_string(corner(0).color[0]);
     }
   }
@@ -54,11 +56,13 @@ std::string DrawnAt(const Batch& batch, Vec2 point) {
 
 TEST(Drawing, OnlyWhatALaterOpaqueRectangleHidesIsLeftOut) {
   const Batch batch = Build({
-      {.corners = Box({-1, -1}, {1, 1}), .isOpaque = true},
+      {.corners = Box({-1, -1}, {1, 1}), .ink = Ink::Opaque},
       {.corners = Box({-0.9f, 0.1f}, {0.9f, 0.3f}), .hasEffect = true},
-      {.corners = Box({-0.5f, -0.5f}, {0.5f, 2}), .isOpaque = true, .clip = {{-1, -1}, {1, 0.5f}}},
-      {.corners = Box({-0.2f, -0.2f}, {0.2f, 0.2f})},
-      {.corners = {Vec2(0, -1), {0.4f, -0.8f}, {0, -0.6f}, {-0.4f, -0.8f}}, .isOpaque = true},
+      {.corners = Box({-0.5f, -0.5f}, {0.5f, 2}),
+       .ink = Ink::Opaque,
+       .clip = {{-1, -1}, {1, 0.5f}}},
+      {.corners = Box({-0.2f, -0.2f}, {0.2f, 0.2f}), .ink = Ink::White, .alpha = 200},
+      {.corners = {Vec2(0, -1), {0.4f, -0.8f}, {0, -0.6f}, {-0.4f, -0.8f}}, .ink = Ink::Opaque},
   });
   const std::pair<Vec2, const char*> expected[] = {{{0.03f, 0.15f}, "23"}, {{0.41f, 0.2f}, "2"},
                                                    {{0.61f, 0.2f}, "01"},  {{-0.6f, 0.2f}, "01"},
@@ -76,7 +80,7 @@ TEST(Drawing, AlternatingLargeLayersStayWithinThirtyCalls) {
     all += std::to_string(i);
   }
   const Batch batch = Build(layers);
-  EXPECT_TRUE(batch.Calls().front().isPlain);
+  EXPECT_EQ(batch.Calls().front().shader, Shader::Plain);
   EXPECT_LE(batch.Calls().size(), 30u);
   EXPECT_EQ(DrawnAt(batch, {0.3f, 0.1f}), all);
 }

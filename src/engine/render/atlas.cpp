@@ -9,19 +9,12 @@ namespace {
 constexpr float kStretch = 1.12f;
 constexpr int kSmallestLevel = 8;
 
-Atlas::Opacity MiddleOf(const SpriteData& sprite, const Bitmap& level) {
+Ink MiddleOf(const SpriteData& sprite, const Bitmap& level) {
   const Vec2 size(level.width, level.height), density = size / sprite.size;
   // Filtering reads one pixel further.
   const glm::ivec2 from = glm::floor(Vec2(sprite.slice.x, sprite.slice.y) * density) - 1.f;
   const glm::ivec2 to = glm::ceil(size - Vec2(sprite.slice.z, sprite.slice.w) * density);
-  const std::uint8_t alpha = level.At(from.x, from.y)[3];
-  if (alpha != 0 && alpha != 255) return Atlas::Opacity::Mixed;
-  for (int y = from.y; y <= to.y; ++y) {
-    for (int x = from.x; x <= to.x; ++x) {
-      if (level.At(x, y)[3] != alpha) return Atlas::Opacity::Mixed;
-    }
-  }
-  return alpha == 0 ? Atlas::Opacity::Clear : Atlas::Opacity::Opaque;
+  return level.InkOf(from, to);
 }
 
 }  // namespace

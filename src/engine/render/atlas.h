@@ -17,11 +17,10 @@ namespace engine {
 // `min` being the picture's bottom left, and hold only until the next request.
 class Atlas {
  public:
-  enum class Opacity { Clear, Mixed, Opaque };
   struct Entry {
     Rect region;
     // Of the part within the picture's slice borders: all of it, if it has none.
-    Opacity middle;
+    Ink middle;
   };
 
   // `beforeReset` must draw whatever still uses the old regions.

@@ -10,8 +10,8 @@ namespace {
 // Shares of the screen. Below them, the tests and the extra triangles cost more than the pixels.
 constexpr float kSmallestCover = 0.01f;
 constexpr float kSmallestCut = 0.002f;
-// Plain polygons get a call and a shader of their own when this much of the screen lies in a row.
-constexpr float kSmallestPlainCall = 0.08f;
+// A cheaper shader is worth a call of its own for this much of the screen.
+constexpr float kSmallestCall = 0.08f;
 constexpr std::size_t kMostCalls = 24;
 constexpr float kFar = std::numeric_limits<float>::max();
 
@@ -75,13 +75,16 @@ struct CutPolygon {
 
 }  // namespace
 
-void Batch::Add(std::span<const GpuVertex> corners, const Rect& clip, bool isOpaque) {
+void Batch::Add(std::span<const GpuVertex> corners, const Rect& clip, Ink ink) {
   const Rect bounds = BoundsOf(corners);
   const Rect shown = bounds.Intersection(clip).Intersection(kScreen);
-  if (shown.IsEmpty()) return;
+  if (shown.IsEmpty() || ink == Ink::Clear) return;
+  const bool isOpaque =
+      ink != Ink::Mixed &&
+      std::ranges::all_of(corners, [](const GpuVertex& corner) { return corner.color[3] == 255; });
   if (isOpaque && ShareOfScreen(shown) >= kSmallestCover && IsUprightRectangle(corners, bounds))
     _covers.push_back(shown);
-  _polygons.push_back({{}, corners.size(), bounds, shown, _covers.size()});
+  _polygons.push_back({{}, corners.size(), ink, bounds, shown, _covers.size()});
   std::ranges::copy(corners, _polygons.back().corners.begin());
 }
 
@@ -101,9 +104,9 @@ void Batch::EndStretch() {
   DrawCall call = std::exchange(_stretch, {.firstIndex = _indices.size()});
   const float share = std::exchange(_stretchShare, 0.f);
   call.indexCount = _indices.size() - call.firstIndex;
-  call.isPlain = call.isPlain && share >= kSmallestPlainCall && _calls.size() + 2 <= kMostCalls;
+  if (share < kSmallestCall || _calls.size() + 2 > kMostCalls) call.shader = Shader::Effect;
   if (call.indexCount == 0) return;
-  if (!_calls.empty() && _calls.back().isPlain == call.isPlain) {
+  if (!_calls.empty() && _calls.back().shader == call.shader) {
     _calls.back().indexCount += call.indexCount;
   } else {
     _calls.push_back(call);
@@ -128,9 +131,12 @@ void Batch::AppendUncovered(const Polygon& polygon, const Rect& area, std::size_
 }
 
 void Batch::AppendPart(const Polygon& polygon, const Rect& area) {
-  const bool isPlain = polygon.corners[0].effect == Vec3(0);
-  if (isPlain != _stretch.isPlain) EndStretch();
-  _stretch.isPlain = isPlain;
+  const bool isFlat = polygon.ink == Ink::White && ShareOfScreen(polygon.shown) >= kSmallestCall;
+  const Shader shader = polygon.corners[0].effect != Vec3(0) ? Shader::Effect
+                        : isFlat                             ? Shader::Flat
+                                                             : Shader::Plain;
+  if (shader != _stretch.shader) EndStretch();
+  _stretch.shader = shader;
   _stretchShare += ShareOfScreen(area);
 
   if (area == polygon.bounds) return Append({polygon.corners.data(), polygon.count});

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/gl_device.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -16,7 +16,8 @@ class Batch {
   static constexpr Rect kScreen{{-1, -1}, {1, 1}};
 
   // A convex polygon of three or four corners, of which only the part within `clip` is drawn.
-  void Add(std::span<const GpuVertex> corners, const Rect& clip, bool isOpaque);
+  // `ink` is that of the piece of the atlas that it shows.
+  void Add(std::span<const GpuVertex> corners, const Rect& clip, Ink ink);
   // Turns what was added since the last call into triangles and draw calls, in the same order.
   void Build();
 
@@ -28,6 +29,7 @@ class Batch {
   struct Polygon {
     std::array<GpuVertex, 4> corners;
     std::size_t count;
+    Ink ink;
     Rect bounds;
     Rect shown;
     // The covers from this one on were added later, and so lie over it.
@@ -44,7 +46,7 @@ class Batch {
   std::vector<GpuVertex> _vertices;
   std::vector<std::uint32_t> _indices;
   std::vector<DrawCall> _calls;
-  // The latest neighbours that are all plain or all not, and the share of the screen they fill.
+  // The latest neighbours that want the same shader, and the share of the screen they fill.
   DrawCall _stretch;
   float _stretchShare = 0;
 };

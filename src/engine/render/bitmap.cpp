@@ -55,4 +55,17 @@ Bitmap Bitmap::Halved() const {
   return half;
 }
 
+Ink Bitmap::InkOf(glm::ivec2 from, glm::ivec2 to) const {
+  const std::uint8_t alpha = At(from.x, from.y)[3];
+  if (alpha != 0 && alpha != 255) return Ink::Mixed;
+  bool isWhite = true;
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) {
+      if (At(x, y)[3] != alpha) return Ink::Mixed;
+      isWhite = isWhite && At(x, y) == Rgba8{255, 255, 255, 255};
+    }
+  }
+  return alpha == 0 ? Ink::Clear : isWhite ? Ink::White : Ink::Opaque;
+}
+
 }  // namespace engine

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// What all the pixels of an area have in common. White is opaque too.
+enum class Ink { Clear, Mixed, Opaque, White };
+
 // Top row first.
 struct Bitmap {
   int width = 0;
@@ -27,6 +30,8 @@ struct Bitmap {
     return pixels[static_cast<std::size_t>(index)];
   }
   Bitmap Halved() const;
+  // Both corners are included.
+  Ink InkOf(glm::ivec2 from, glm::ivec2 to) const;
 };
 
 }  // namespace engine

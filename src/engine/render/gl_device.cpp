@@ -27,6 +27,14 @@ void main() {
   effect = inEffect;
 })";
 
+constexpr const char* kFlatShader = R"(#version 300 es
+precision highp float;
+in vec4 color;
+out vec4 result;
+void main() {
+  result = color;
+})";
+
 constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D atlas;
@@ -94,7 +102,7 @@ void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offs
 }  // namespace
 
 GlDevice::GlDevice(int atlasSize)
-    : _plainProgram(LinkProgram(kPlainShader)), _effectProgram(LinkProgram(kEffectShader)) {
+    : _programs{LinkProgram(kFlatShader), LinkProgram(kPlainShader), LinkProgram(kEffectShader)} {
   glGenTextures(1, &_texture);
   glBindTexture(GL_TEXTURE_2D, _texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, atlasSize, atlasSize);
@@ -120,8 +128,7 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(2, _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
   glDeleteTextures(1, &_texture);
-  glDeleteProgram(_plainProgram);
-  glDeleteProgram(_effectProgram);
+  for (const GLuint program : _programs) glDeleteProgram(program);
 }
 
 void GlDevice::BeginFrame(const Viewport& viewport, Color background) {
@@ -141,7 +148,7 @@ void GlDevice::Draw(std::span<const GpuVertex> vertices, std::span<const std::ui
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
                indices.data(), GL_STREAM_DRAW);
   for (const DrawCall& call : calls) {
-    glUseProgram(call.isPlain ? _plainProgram : _effectProgram);
+    glUseProgram(_programs[static_cast<std::size_t>(call.shader)]);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
   }

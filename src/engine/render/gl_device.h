@@ -1,4 +1,4 @@
-// The only code that talks to OpenGL ES: two shaders, one atlas texture, one stream of triangles.
+// The only code that talks to OpenGL ES: three shaders, one atlas texture, one stream of triangles.
 #pragma once
 
 #include <array>
@@ -25,12 +25,15 @@ struct GpuVertex {
   Vec3 effect;
 };
 
+// From the cheapest to the one that can draw everything: colour alone, colour times the atlas, and
+// that with the vertices' effects.
+enum class Shader { Flat, Plain, Effect };
+
 // The triangles of one draw call.
 struct DrawCall {
   std::size_t firstIndex = 0;
   std::size_t indexCount = 0;
-  // None of them has an effect, so the cheaper shader will do.
-  bool isPlain = false;
+  Shader shader = Shader::Effect;
 };
 
 // In pixels from the bottom left of the drawing surface.
@@ -56,8 +59,8 @@ class GlDevice {
   static std::vector<Rgba8> ReadPixels(const Viewport& viewport);
 
  private:
-  unsigned _plainProgram = 0;
-  unsigned _effectProgram = 0;
+  // In the order of Shader.
+  std::array<unsigned, 3> _programs;
   unsigned _texture = 0;
   unsigned _vertexArray = 0;
   std::array<unsigned, 2> _buffers{};

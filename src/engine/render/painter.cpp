@@ -66,7 +66,7 @@ Rgba8 Painter::Pack(Color color) const {
 
 Atlas::Entry Painter::EntryOf(Sprite sprite, float unitsPerSpriteUnit) {
   return sprite ? _atlas.EntryOf(sprite.Data(), PixelsPerUnit() * unitsPerSpriteUnit)
-                : Atlas::Entry{_atlas.White(), Atlas::Opacity::Opaque};
+                : Atlas::Entry{_atlas.White(), Ink::White};
 }
 
 Vec3 Painter::EffectOf(Sprite sprite) const {
@@ -79,7 +79,7 @@ void Painter::Picture(Sprite sprite, const Rect& rect, Color color, float z) {
   const auto [region, middle] = EntryOf(sprite, std::max(stretch.x, stretch.y));
   const bool hasBorders = sprite && sprite.Data().slice != Vec4(0);
   Quad(rect, z, region, {{}, {}, Pack(color), {}, EffectOf(sprite)},
-       hasBorders ? Atlas::Opacity::Mixed : middle);
+       hasBorders ? Ink::Mixed : middle);
 }
 
 void Painter::SlicedPicture(Sprite sprite, const Rect& rect, float borderScale, Color color) {
@@ -99,7 +99,7 @@ void Painter::SlicedPicture(Sprite sprite, const Rect& rect, float borderScale, 
       const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
       if (cell.IsEmpty()) continue;
       Quad(cell, 0, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, look,
-           x == 1 && y == 1 ? middle : Atlas::Opacity::Mixed);
+           x == 1 && y == 1 ? middle : Ink::Mixed);
     }
   }
 }
@@ -116,7 +116,7 @@ void Painter::Polygon(Sprite sprite, std::span<const Corner> corners) {
                    {},
                    EffectOf(sprite)};
   }
-  _batch.Add({vertices.data(), count}, _clip, false);
+  _batch.Add({vertices.data(), count}, _clip, Ink::Mixed);
 }
 
 void Painter::Line(Sprite sprite, Vec3 from, Vec3 to, Vec2 widths, Color fromColor, Color toColor) {
@@ -155,9 +155,7 @@ void Painter::Letter(const Glyph& glyph, Vec2 pen, float size, const GlyphPaint&
          edge(paint.weight + paint.outlineWidth)}});
 }
 
-void Painter::Quad(const Rect& rect, float z, const Rect& region, const GpuVertex& look,
-                   Atlas::Opacity opacity) {
-  if (opacity == Atlas::Opacity::Clear) return;
+void Painter::Quad(const Rect& rect, float z, const Rect& region, const GpuVertex& look, Ink ink) {
   constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   std::array<GpuVertex, 4> vertices{look, look, look, look};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -168,7 +166,7 @@ void Painter::Quad(const Rect& rect, float z, const Rect& region, const GpuVerte
     vertices[i].position = Project(Vec3(pick(rect), z));
     vertices[i].uv = pick(region);
   }
-  _batch.Add(vertices, _clip, opacity == Atlas::Opacity::Opaque && look.color[3] == 255);
+  _batch.Add(vertices, _clip, ink);
 }
 
 }  // namespace engine

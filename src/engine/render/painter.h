@@ -59,7 +59,7 @@ class Painter {
   Vec3 Project(Vec3 point) const;
   bool IsOutOfSight(const Rect& rect) const;
   void Quad(const Rect& rect, float z, const Rect& region, const GpuVertex& look,
-            Atlas::Opacity opacity = Atlas::Opacity::Mixed);
+            Ink ink = Ink::Mixed);
 
   GlDevice _device;
   Atlas _atlas;
