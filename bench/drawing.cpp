@@ -51,9 +51,10 @@ void SetUpBareDrawing() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  GLuint buffer = 0;
-  glGenBuffers(1, &buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(2, buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
@@ -63,15 +64,20 @@ void BareBatch(benchmark::State& state) {
   const Window window(Window::Kind::Offscreen, "Bare", kSize);
   SetUpBareDrawing();
   std::vector<engine::Vec4> corners;
+  std::vector<std::uint16_t> indices;
   for (int i = 0; i < 1600; ++i) {
-    for (const Vec2 uv : {Vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
+    for (const Vec2 uv : {Vec2(0, 0), {1, 0}, {1, 1}, {0, 1}})
       corners.emplace_back((Vec2(i % 40, i / 40) + uv) / 20.f - 1.f, uv);
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+      indices.push_back(static_cast<std::uint16_t>(4 * i + corner));
   }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()),
+               indices.data(), GL_STATIC_DRAW);
   const auto draw = [&] {
     glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(corners).size_bytes()),
                  corners.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
     glFinish();
   };
   for (int i = 0; i < kWarmUpFrames; ++i) draw();

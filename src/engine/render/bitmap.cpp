@@ -11,17 +11,24 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+// It shares the bitmap's pixels.
+Surface SurfaceOn(Bitmap& bitmap) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+          &SDL_FreeSurface};
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
   const Surface loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
   if (!loaded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                     &SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
+  Bitmap bitmap{loaded->w, loaded->h, {}};
+  bitmap.pixels.resize(static_cast<std::size_t>(loaded->w) * static_cast<std::size_t>(loaded->h));
+  const Surface rgba = SurfaceOn(bitmap);
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(loaded.get(), nullptr, rgba.get(), nullptr) != 0) return std::nullopt;
 
-  const auto* first = static_cast<const Rgba8*>(rgba->pixels);
-  Bitmap bitmap{rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->w} * rgba->h}};
   for (Rgba8& pixel : bitmap.pixels) {
     if (pixel[3] == 255) continue;
     for (std::size_t i = 0; i < 3; ++i)
@@ -31,11 +38,9 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {
-  std::vector<Rgba8> opaque = pixels;
-  for (Rgba8& pixel : opaque) pixel[3] = 255;
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32),
-                        &SDL_FreeSurface);
+  Bitmap opaque = *this;
+  for (Rgba8& pixel : opaque.pixels) pixel[3] = 255;
+  const Surface surface = SurfaceOn(opaque);
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
   }
