@@ -21,8 +21,7 @@ b2Vec2 ToBox(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox(b2Vec2 v) { return {v.x, v.y}; }
 
 Collider& ColliderOf(b2Fixture* fixture) {
-  return *reinterpret_cast<Collider*>(
-      fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+  return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
 using Corners = std::array<Vec2, b2_maxPolygonVertices>;

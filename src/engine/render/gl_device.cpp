@@ -68,9 +68,7 @@ void main() {
   result = effect.x > 0.0 ? text : vec4(picture, texel.a * color.a);
 })";
 
-const void* BufferOffset(std::size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
-}
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);

@@ -52,7 +52,8 @@ void MakeBall(Object& object) {
 std::vector<Vec2> RegularPolygon(int sides, float radius) {
   std::vector<Vec2> corners;
   for (int i = 0; i < sides; ++i)
-    corners.push_back(radius * DirectionAt(static_cast<float>(90 + 360 * i / sides)));
+    corners.push_back(radius *
+                      DirectionAt(90 + 360.f * static_cast<float>(i) / static_cast<float>(sides)));
   return corners;
 }
 

@@ -19,7 +19,7 @@ constexpr float kCell = 180, kGap = 12, kGridWidth = 1000;
 
 // A heading, and under it a well with room for that many cells.
 Object& Section(Object& sheet, const std::string& title, float top, std::size_t cells) {
-  const auto rows = static_cast<float>((cells + kColumns - 1) / kColumns);
+  const float rows = std::ceil(static_cast<float>(cells) / kColumns);
   const float height = rows * (kCell + kGap) + 32;
   Label(sheet, title + "Title", title, At(Anchor::Top, 0, -top - 34, kGridWidth - 40, 64),
         kHeading.Sized(50).Aligned(Align::Left));

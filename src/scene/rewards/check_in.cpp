@@ -91,7 +91,8 @@ void BuildCheckIn(Stage& stage) {
         At(Anchor::Top, 0, -150, 940, 60), kNote.Sized(40));
   for (int i = 0; i < kDays; ++i) {
     const float x = static_cast<float>(i % 3 - 1) * 318;
-    const float y = -370 - static_cast<float>(i / 3) * 350;
+    const auto row = i / 3;
+    const float y = -370 - static_cast<float>(row) * 350;
     const Placement place =
         i + 1 < kDays ? At(Anchor::Top, x, y, 290, 320) : At(Anchor::Top, 0, y + 10, 926, 300);
     page._items.emplace_back(DayCell(popup.sheet, i + 1, page.Login.Rewards[i].TypeReward, place));
