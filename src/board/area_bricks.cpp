@@ -182,6 +182,8 @@ void LaserBrick::ChooseTargets() {
 }
 
 void LaserBrick::DealDamage(int valueHit) {
+  // Shown anew, so that its count starts again.
+  lightningBolt->SetActive(false);
   lightningBolt->SetActive(true);
   PlayHeavySound();
   ChooseTargets();
@@ -190,17 +192,10 @@ void LaserBrick::DealDamage(int valueHit) {
     target.TakeHit(valueHit, true, true);
     if (i < boltLightning.size()) boltLightning[i]->Strike(AtDepth(*this, -2), AtDepth(target, -2));
   }
-  _boltTime = 0.05f;
-}
-
-void LaserBrick::OnUpdate() {
-  BaseBrick::OnUpdate();
-  if (_boltTime <= 0) return lightningBolt->SetActive(false);
-  _boltTime -= Time::Delta();
 }
 
 void LaserBrick::DeActiveBrick() {
-  _boltTime = 0;
+  lightningBolt->SetActive(false);
   BaseBrick::DeActiveBrick();
 }
 

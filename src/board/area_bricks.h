@@ -84,6 +84,7 @@ class DealDamageBrick : public BeamBrick {
 // Passes every hit on to four other bricks, which it keeps until they are gone.
 class LaserBrick : public BaseBrick {
  public:
+  // The parent of the bolts. It hides itself a moment after it is shown.
   Handle<Object> lightningBolt;
   std::vector<Handle<LightningBolt>> boltLightning;
 
@@ -91,14 +92,10 @@ class LaserBrick : public BaseBrick {
   void DeActiveBrick() override;
   void DealDamage(int valueHit);
 
-  void OnUpdate() override;
-
  private:
   void ChooseTargets();
 
   std::vector<Handle<BaseBrick>> listBrickLaser;
-  // Seconds until the bolts are hidden.
-  float _boltTime = 0;
 };
 
 // Sends a rocket into each diagonal quadrant.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "board/brick.h"
+#include "board/brick_codes.h"
 #include "core/enums.h"
 #include "core/game_controller.h"
 #include "engine/physics/collider.h"
@@ -18,19 +19,6 @@ namespace quindle {
 
 class LevelData;
 class ReadWrite;
-
-// The codes that the rules themselves place or colour.
-namespace BrickCode {
-inline constexpr int kSquare = 1;
-inline constexpr int kArmoured = 2;
-inline constexpr int kHorizontalRay = 7;
-inline constexpr int kVerticalRay = 8;
-inline constexpr int kIron = 20;
-inline constexpr int kExtraBall = 21;
-inline constexpr int kRocket = 80;
-inline constexpr int kLaserBomb = 81;
-inline constexpr int kCrossBomb = 82;
-}  // namespace BrickCode
 
 // The flat colour that a code has on the interest trip and in the level preview, if any.
 std::optional<Color> InterestTripColor(int code);
@@ -128,6 +116,8 @@ class GenFollowData : public Component {
   void TurnOffWarn();
   // Whether the cell rests on a blocked one.
   bool CheckBlock(int row, int column) const;
+  // The same, given the blocked cells of its column.
+  static bool CheckBlock(int row, const std::vector<Cell>& listBlock);
   const std::vector<Cell>& BlockedCells() const { return _listBlockDontMove; }
 
   // --- Undo ---
@@ -154,6 +144,8 @@ class GenFollowData : public Component {
   // At every shot.
   void Shoot();
   void StopCountDown();
+  // The turn that is under way is the level's last.
+  bool IsOutOfMoves() const;
   float GetTime() const { return static_cast<float>(time); }
   void ActionWinRescue(float timeShowWin);
   void ActionLoseRescue(float timeShowLose);
@@ -229,7 +221,8 @@ class GenFollowData : public Component {
   void ShowBrickBlocked() const;
 
   std::vector<Cell> FreeCells() const;
-  Vec2 PositionOf(Cell cell) const;
+  // Takes a random cell out of `all`, and answers where it is.
+  Vec2 GetRandom(std::vector<Cell>& all, Cell& pos) const;
   void ReplaceRandomBrick(int code);
 
   void CountDownTime();

@@ -9,7 +9,15 @@ bool GenFollowData::IsBlocked(Cell cell) const {
   return std::ranges::find(_listBlockDontMove, cell) != _listBlockDontMove.end();
 }
 
-bool GenFollowData::CheckBlock(int row, int column) const { return IsBlocked({row - 1, column}); }
+bool GenFollowData::CheckBlock(int row, int column) const {
+  std::vector<Cell> inColumn = _listBlockDontMove;
+  std::erase_if(inColumn, [column](Cell cell) { return cell.second != column; });
+  return CheckBlock(row, inColumn);
+}
+
+bool GenFollowData::CheckBlock(int row, const std::vector<Cell>& listBlock) {
+  return std::ranges::find(listBlock, row - 1, &Cell::first) != listBlock.end();
+}
 
 BaseBrick* GenFollowData::StandingAt(Cell cell) const {
   for (const Handle<BaseBrick>& brick : _mapGen) {

@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/fire_point_controller.h"
 #include "board/level_data.h"
+#include "board/random_draws.h"
 #include "engine/random.h"
 
 namespace quindle {
@@ -42,9 +43,10 @@ void GenFollowData::CreateUnbreakableBlock() {
 // --- Rays ---
 
 // Generated Classic rows skip one label after the rows of the build.
-Vec2 GenFollowData::PositionOf(Cell cell) const {
-  const int skipped = CurrentMode() == Mode::Classic && cell.first >= _currentRow ? 1 : 0;
-  return _grid.Centre(cell.second, _builtRows + cell.first - skipped - countRowForItemRay);
+Vec2 GenFollowData::GetRandom(std::vector<Cell>& all, Cell& pos) const {
+  pos = TakeAny(all);
+  const int skipped = CurrentMode() == Mode::Classic && pos.first >= _currentRow ? 1 : 0;
+  return _grid.Centre(pos.second, _builtRows + pos.first - skipped - countRowForItemRay);
 }
 
 // The empty cells among the occupied rows, and if those are too few, some of the row below.
@@ -71,10 +73,10 @@ std::vector<GenFollowData::Cell> GenFollowData::FreeCells() const {
 void GenFollowData::CreateHorizonAndVertical() {
   std::vector<Cell> cells = FreeCells();
   for (std::size_t ray = 0; ray < kRays && !cells.empty(); ++ray) {
-    const Cell cell = cells[Random().Index(cells.size())];
-    std::erase(cells, cell);
+    Cell cell;
+    const Vec2 position = GetRandom(cells, cell);
     const int code = ray < kRays / 2 ? BrickCode::kHorizontalRay : BrickCode::kVerticalRay;
-    CreateBrick(TemplateOf(code), cell, Vec3(PositionOf(cell), 0)).FitCell(_grid.cell.y, 1);
+    CreateBrick(TemplateOf(code), cell, Vec3(position, 0)).FitCell(_grid.cell.y, 1);
   }
 }
 

@@ -23,6 +23,10 @@ void GenFollowData::Shoot() {
   }
 }
 
+bool GenFollowData::IsOutOfMoves() const {
+  return CurrentMode() == Mode::Rescue && isTurnCount && move == 0;
+}
+
 void GenFollowData::CountDownTime() {
   PlayUI::Instance->SetCountDownTime(--time);
   if (time < 1) return RunOutRescue();

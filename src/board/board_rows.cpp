@@ -1,40 +1,19 @@
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 
 #include "board/area_bricks.h"
 #include "board/board.h"
 #include "board/level_data.h"
+#include "board/random_draws.h"
 #include "engine/random.h"
 #include "play/gravity/brick_gravity.h"
 
 namespace quindle {
 namespace {
 
-constexpr int kGravityColumns = 6;
 constexpr int kPowerKind = 4;
 constexpr int kExtraBallKind = 5;
-
-// Hands out each column once, in a random order.
-class ColumnPool {
- public:
-  explicit ColumnPool(int columns) : _left(static_cast<std::size_t>(columns)) {
-    std::iota(_left.begin(), _left.end(), 0);
-  }
-
-  int Draw() {
-    const auto drawn = _left.begin() + Random().Int(0, static_cast<int>(_left.size()));
-    const int column = *drawn;
-    _left.erase(drawn);
-    return column;
-  }
-
- private:
-  std::vector<int> _left;
-};
-
-float Roll() { return Random().Float(0, 10); }
 
 // A square or one of the four triangles, for a Classic row.
 int RandomIdCell() {
@@ -130,8 +109,8 @@ void GenFollowData::AddOneRow() {
 
   // Each column first gets the role that it plays, and its code only when it is placed.
   std::array<int, LevelData::kColumns> roles{};
-  ColumnPool pool(LevelData::kColumns);
-  const auto assign = [&](int role) { roles.at(static_cast<std::size_t>(pool.Draw())) = role; };
+  std::vector<int> pool = ColumnPool(LevelData::kColumns);
+  const auto assign = [&](int role) { roles.at(static_cast<std::size_t>(TakeAny(pool))) = role; };
   const auto isRay = [](const Handle<BaseBrick>& brick) {
     return dynamic_cast<DealDamageBrick*>(brick.Get()) != nullptr;
   };
@@ -162,11 +141,11 @@ void GenFollowData::AddOneRow() {
 void GenFollowData::AddOneRowGravity(bool first) {
   const auto row = static_cast<float>(++countRow);
   auto budget = static_cast<int>(std::ceil((3 * row * row + 12) / row));
-  int count = Random().Int(3, kGravityColumns + 1);
-  if (first) count = Random().Int(5, kGravityColumns + 1);
-  ColumnPool pool(kGravityColumns);
+  int count = Random().Int(3, LevelData::kGravityColumns + 1);
+  if (first) count = Random().Int(5, LevelData::kGravityColumns + 1);
+  std::vector<int> pool = ColumnPool(LevelData::kGravityColumns);
   std::vector<int> columns(static_cast<std::size_t>(count));
-  std::ranges::generate(columns, [&] { return pool.Draw(); });
+  std::ranges::generate(columns, [&] { return TakeAny(pool); });
 
   const float stagger = countRow % 2 == 1 ? 0.5f : 0;
   bool hasSpecial = false;

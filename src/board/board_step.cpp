@@ -38,13 +38,7 @@ void HoldPauseButton() {
 void GenFollowData::OnFirstFrame() { OnApplicationPause(false); }
 
 void GenFollowData::OnApplicationPause(bool isPaused) {
-  if (!GameController::Instance) return;
-  Signal<int>& scoreChange = GameController::Instance->OnScoreChange;
-  if (isPaused) {
-    scoreChange.Remove(this, &GenFollowData::ChangeScore);
-  } else {
-    scoreChange.AddOnce(this, &GenFollowData::ChangeScore);
-  }
+  GameController::SetListening(this, &GenFollowData::ChangeScore, !isPaused);
 }
 
 bool GenFollowData::HasScoringBrick() const {
@@ -84,10 +78,8 @@ void GenFollowData::DownMapGen(Action whenReady) {
   PlayUI::Instance->ChangeFooter(false);
   const bool isLost = ReachesLine(true) && !isUndoneTurn;
   HideBonusBricks();
-  if (mode == Mode::Rescue) {
-    if (isTurnCount && move == 0) return RunOutRescue();
-    DontDown = true;
-  }
+  if (IsOutOfMoves()) return RunOutRescue();
+  if (mode == Mode::Rescue) DontDown = true;
   if (!std::exchange(DontDown, false)) {
     ++countRowForItemRay;
     MoveBricks(true);

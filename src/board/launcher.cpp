@@ -45,7 +45,7 @@ void Launcher::AimAtPointer() {
   if (!hit) return TurnOffShow();
   if (hit->object->Name() != "Plane") return;
   _condirionFire = true;
-  _direction = Normalized(Vec2(hit->point) - _startPoint);
+  CalculateDirection(hit->point);
   ShowAim();
 }
 

@@ -65,6 +65,7 @@ class Launcher : public Component {
   virtual std::string LabelFor(int balls) const = 0;
 
   void AimAtPointer();
+  void CalculateDirection(Vec2 endDir) { _direction = Normalized(endDir - _startPoint); }
 
   int _shownBalls = -1;
 };

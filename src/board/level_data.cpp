@@ -4,6 +4,8 @@
 #include <array>
 #include <numeric>
 
+#include "board/brick_codes.h"
+#include "board/random_draws.h"
 #include "engine/random.h"
 
 namespace quindle {
@@ -11,28 +13,17 @@ namespace {
 
 using engine::Random;
 
-constexpr int kSquare = 1;
-constexpr int kCrossRay = 9;
-constexpr int kExtraBall = 21;
-constexpr int kGravityColumns = 6;
 constexpr int kLongRow = 9;
 
 // Seven squares in ten; the four triangles share the rest. `roll` is from 0 to 10.
 int NumberedCode(float roll) {
-  if (roll < 7) return kSquare;
+  if (roll < 7) return BrickCode::kSquare;
   if (roll < 7.75f) return 3;
   if (roll < 8.5f) return 4;
   return roll < 9.25f ? 5 : 6;
 }
 
 int EitherOf(int first, int second) { return Random().Float(-1, 1) < 0 ? first : second; }
-
-int TakeAny(std::vector<int>& pool) {
-  const auto drawn = pool.begin() + Random().Int(0, static_cast<int>(pool.size()));
-  const int value = *drawn;
-  pool.erase(drawn);
-  return value;
-}
 
 Row FilledRow(int length, int value) { return {std::vector<int>(length, value)}; }
 
@@ -52,8 +43,9 @@ int LevelData::NumberAt(int row, int column) const {
 
 int LevelData::GetTotalBrick() const {
   std::ptrdiff_t total = 0;
-  for (const Row& row : rowIndex)
-    total += std::ssize(row.Column) - std::ranges::count(row.Column, 0);
+  for (const Row& row : rowIndex) {
+    total += std::ranges::count_if(row.Column, [](int code) { return code > 0; });
+  }
   return static_cast<int>(total);
 }
 
@@ -63,7 +55,7 @@ void LevelData::TestAll() {
     row.Column.front() = row.Column.back() = 0;
     return std::vector<Row>(30, row);
   };
-  rowIndex = block(kSquare);
+  rowIndex = block(BrickCode::kSquare);
   rowValue = block(50);
 }
 
@@ -73,12 +65,10 @@ void LevelData::AddBlankRow(bool isGravity) {
   rowValue.push_back(blank);
 }
 
-int LevelData::RandomNumberCell100Ball() {
-  return Random().Float(0, 10) < 5 ? kLongRow : Random().Int(4, 7);
-}
+int LevelData::RandomNumberCell100Ball() { return Roll() < 5 ? kLongRow : Random().Int(4, 7); }
 
 int LevelData::RandomACell() {
-  float roll = Random().Float(0, 10);
+  float roll = Roll();
   if (count30 == 0) {
     roll = 5;
   } else if (count60 == 0) {
@@ -97,14 +87,14 @@ int LevelData::RandomACell() {
 }
 
 int LevelData::RandomIdCell(int rowid) {
-  const float roll = Random().Float(0, 10);
+  const float roll = Roll();
   const bool isDrawn = rndId9 < rowid - 1 && roll < 4;
   // Rows 3, 5 and 7 make up for missed draws, so every board gets its three.
   const bool isOverdue = rowid == 3 + 2 * countId9;
   if (countId9 >= 3 || !(isDrawn || isOverdue)) return NumberedCode(roll);
   rndId9 = rowid;
   ++countId9;
-  return kCrossRay;
+  return BrickCode::kCrossBurst;
 }
 
 void LevelData::GenerateMap100Ball() {
@@ -130,8 +120,7 @@ void LevelData::GenerateMap100Ball() {
     AddBlankRow(false);
     int left = sizes[row];
     const auto isDrawn = [&] {
-      return row == kLastRow ? Random().Float(0, 3) < 1
-                             : Random().Float(0, 10) < static_cast<float>(left);
+      return row == kLastRow ? Random().Float(0, 3) < 1 : Roll() < static_cast<float>(left);
     };
     for (int column = 0; column < kColumns && left > 0; ++column) {
       if (column + left < kColumns && !isDrawn()) continue;
@@ -146,16 +135,16 @@ void LevelData::GenerateMap100Ball() {
 
 void LevelData::GenerateMapClassic() {
   StartBall = 1;
-  std::vector<int> pool(kColumns);
-  std::iota(pool.begin(), pool.end(), 0);
+  std::vector<int> pool = ColumnPool(kColumns);
   // The row is one cell wider than the board; that cell stays empty.
   Row codes = FilledRow(kColumns + 1, 0);
   Row numbers = codes;
-  codes.Column[TakeAny(pool)] = kExtraBall;
-  for (int left = Random().Int(2, 6); left > 0; --left) codes.Column[TakeAny(pool)] = kSquare;
+  codes.Column[TakeAny(pool)] = BrickCode::kExtraBall;
+  for (int left = Random().Int(2, 6); left > 0; --left)
+    codes.Column[TakeAny(pool)] = BrickCode::kSquare;
   for (int column = 0; column < kColumns; ++column) {
     int& code = codes.Column[column];
-    if (code == kSquare) code = NumberedCode(Random().Float(0, 10));
+    if (code == BrickCode::kSquare) code = NumberedCode(Roll());
     if (code != 0) numbers.Column[column] = 1;
   }
   rowIndex.push_back(codes);
@@ -165,7 +154,7 @@ void LevelData::GenerateMapClassic() {
 
 void LevelData::GenerateMapGravity() {
   StartBall = 1;
-  rowIndex.push_back(FilledRow(kGravityColumns, kSquare));
+  rowIndex.push_back(FilledRow(kGravityColumns, BrickCode::kSquare));
   rowValue.push_back(FilledRow(kGravityColumns, 1));
 }
 

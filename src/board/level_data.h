@@ -16,6 +16,7 @@ struct Row {
 class LevelData {
  public:
   static constexpr int kColumns = 11;
+  static constexpr int kGravityColumns = 6;
 
   // Gravity, Classic and 100 balls draw a board; for every other mode a loader fills the grids.
   explicit LevelData(Mode mode = Mode::Normal);

@@ -6,6 +6,7 @@
 
 #include "core/event_bus.h"
 #include "core/game_master.h"
+#include "core/popup.h"
 #include "engine/ui/controls.h"
 
 namespace quindle {
@@ -32,7 +33,8 @@ bool MapLoader::CheckPlayable() const {
 }
 
 void MapLoader::OpenNewMapPopup(bool isActive) {
-  if (popupMap) popupMap->SetActive(isActive);
+  if (!isActive) return popupMap->SetActive(false);
+  popupMap->Require<PopupAnimation>().Open();
 }
 
 void MapLoader::Play(Mode mode) {

@@ -13,7 +13,6 @@ class MapLoader : public Component {
  public:
   // Asset names, in the order of play.
   std::vector<std::string> listMaps;
-  // May be unset.
   Handle<Object> popupMap;
   // The mode that UnlockMap plays.
   Mode currentMode = Mode::NewMaps;
@@ -92,7 +91,6 @@ class MapDataHappy : public MapLoader {
   void StartTest();
   bool PlayNextLevel() { return PlayFollowingMap(); }
 
-  void OnCreate() override { popupMap = object(); }
   void OnFirstFrame() override;
 };
 

@@ -44,7 +44,7 @@ void ShowDirection::SetGoldenAim(bool isGoldenAim) {
   _isGoldenAim = isGoldenAim;
   _numberBall = isGoldenAim ? _dots.size() : _dots.size() / 3;
   layerCheck = Service<PhysicsWorld>().Mask({border, isGoldenAim ? brick : ""});
-  if (_goldenAim) _goldenAim->color = isGoldenAim ? Color::White() : Color::Grey(0.5f);
+  _goldenAim->color = isGoldenAim ? Color::White() : Color::Grey(0.5f);
   CancelShow();
   isGoldenAim ? SetColorGolden() : DeSetColorGolden();
 }
@@ -189,11 +189,10 @@ void ShowDirLevel1::OnUpdate() {
 }
 
 void ShowDirLevel1::EndDemonstration() {
-  if (!obj || !obj->ActiveSelf()) return;
+  if (!obj->ActiveSelf()) return;
   StopDir();
   obj->SetActive(false);
-  const Handle<FirePointController>& launcher = FirePointController::Instance;
-  if (showDirection && launcher && !launcher->IsAiming()) showDirection->CancelShow();
+  if (!FirePointController::Instance->IsAiming()) showDirection->CancelShow();
 }
 
 }  // namespace quindle

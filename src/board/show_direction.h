@@ -14,7 +14,7 @@ class ShowDirection : public Component {
  public:
   // Set by the scene.
   float _distance = 0.3f;
-  // The play screen's indicator; may be left empty.
+  // The play screen's indicator.
   Handle<Image> _goldenAim;
   std::string border = "Border";
   std::string brick = "Brick";

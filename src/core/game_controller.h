@@ -23,6 +23,13 @@ class GameController : public Component {
 
   RescueConfig rescueConfig;
   Signal<int> OnScoreChange;
+  // Adds the listener unless it is there, or removes it. Also safe once the score keeper is gone.
+  template <class Owner, class Method>
+  static void SetListening(Owner* owner, Method method, bool isListening) {
+    if (!Instance) return;
+    Signal<int>& change = Instance->OnScoreChange;
+    isListening ? change.AddOnce(owner, method) : change.Remove(owner, method);
+  }
 
   int Score() const { return _score; }
   int GetScore() const { return _score; }

@@ -139,7 +139,7 @@ void GameMaster::PlayNextLevel() {
     if (!GetMapDataXmas::Instance->PlayNextLevel()) EndPlay();
   } else if (currentMode == Mode::NewMaps && !GetMapData::Instance->PlayNextLevel()) {
     EndPlay();
-    if (const auto& map = UIManager::Instance->popupInterestMap) map->SetActive(true);
+    UIManager::Instance->popupInterestMap->SetActive(true);
     PlayUI::Instance->OpenPreview(false);
   }
 }

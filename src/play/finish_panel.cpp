@@ -31,7 +31,7 @@ bool IsEarned(std::size_t star) {
   return static_cast<int>(star) <= GameController::Instance->CheckStar();
 }
 
-bool IsBankOpen() { return PigBank::Instance && PigBank::Instance->IsPigBankShow(); }
+bool IsBankOpen() { return PlayUI::Instance->_pigBank->IsPigBankShow(); }
 
 }  // namespace
 
@@ -65,8 +65,7 @@ void FinishPanel::ShowPanel(bool isShowFinish, bool isWin) {
   if (!std::exchange(_isReported, true)) ReportGame(isWin);
   ShowResult(isWin);
   ShowScores();
-  ShowStars(isWin);
-  SetFaces(mode == Mode::NewMaps ? HomeInterest : Home, isWin ? Next : Replay);
+  SetIconFinish(isWin);
 }
 
 void FinishPanel::ReportGame(bool isWin) {
@@ -99,8 +98,8 @@ void FinishPanel::ShowResult(bool isWin) {
   _failOrClear->SetText(isWin ? "Clear" : "Fail");
   _failOrClear2->SetText(_failOrClear->GetText());
   _failOrClearRescue->SetText(isWin ? "Mission Complete" : "Mission Fail");
-  if (GetMapData::Instance) _levelInterest->SetNumber(GetMapData::Instance->CurrentLevelRed());
-  if (GetMapDataXmas::Instance) _levelXmas->SetNumber(GetMapDataXmas::Instance->CurrentLevelXmas());
+  _levelInterest->SetNumber(GetMapData::Instance->CurrentLevelRed());
+  _levelXmas->SetNumber(GetMapDataXmas::Instance->CurrentLevelXmas());
 }
 
 void FinishPanel::ShowScores() {
@@ -115,8 +114,10 @@ void FinishPanel::ShowScores() {
   _highScore100Ball->SetNumber(std::max(score, hub.HighScore100Ball()));
 }
 
-void FinishPanel::ShowStars(bool isWin) {
+void FinishPanel::SetIconFinish(bool isWin) {
   const Mode mode = GameMaster::Instance->currentMode;
+  SetFaces(mode == Mode::NewMaps ? HomeInterest : Home, isWin ? Next : Replay);
+
   const bool isLevel = HasPreview(mode) || mode == Mode::Rescue;
   barGroup->SetActive(isWin && HasPreview(mode));
   starsGroup->SetActive(isWin);
@@ -177,7 +178,7 @@ void FinishPanel::ButtonHome() {
 void FinishPanel::OpenInterestTrip() {
   PlayUI::Instance->AfterInterstitial("OpenInterestTrip", [] {
     GameMaster::Instance->EndPlay();
-    if (const Handle<Object> map = UIManager::Instance->popupInterestMap) map->SetActive(true);
+    UIManager::Instance->popupInterestMap->SetActive(true);
   });
   PlayUI::Instance->ResetState();
 }

@@ -61,7 +61,8 @@ class FinishPanel : public Component {
   void ReportGame(bool isWin);
   void ShowResult(bool isWin);
   void ShowScores();
-  void ShowStars(bool isWin);
+  // The buttons' faces and the stars.
+  void SetIconFinish(bool isWin);
   void SetFaces(const Face& first, const Face& main);
   void ShowSoundState();
   Routine RevealStars(StarRow stars);

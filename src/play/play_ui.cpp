@@ -43,7 +43,7 @@ void ShowOncePerLevel(PopupAnimation& popup, const char* key, int level) {
 }  // namespace
 
 void PlayUI::OnFirstFrame() {
-  GameController::Instance->OnScoreChange.AddOnce(this, &PlayUI::ChangeScore);
+  GameController::SetListening(this, &PlayUI::ChangeScore, true);
   Load();
   _btnGet10Balls->interactable = false;
   VideoReward::actionWhenHaveReward().Add(this, &PlayUI::ShowButton10Balls);
@@ -79,9 +79,7 @@ void PlayUI::OnHide() {
 }
 
 void PlayUI::OnDestroy() {
-  if (GameController::Instance) {
-    GameController::Instance->OnScoreChange.Remove(this, &PlayUI::ChangeScore);
-  }
+  GameController::SetListening(this, &PlayUI::ChangeScore, false);
   VideoReward::actionWhenHaveReward().Remove(this, &PlayUI::ShowButton10Balls);
 }
 
@@ -109,13 +107,7 @@ void PlayUI::PauseUnlessBlocked() {
 }
 
 void PlayUI::OnApplicationPause(bool isPaused) {
-  if (!GameController::Instance) return;
-  Signal<int>& scoreChange = GameController::Instance->OnScoreChange;
-  if (isPaused) {
-    scoreChange.Remove(this, &PlayUI::ChangeScore);
-  } else {
-    scoreChange.AddOnce(this, &PlayUI::ChangeScore);
-  }
+  GameController::SetListening(this, &PlayUI::ChangeScore, !isPaused);
 }
 
 void PlayUI::ChangeState(StatePlayPanel newState) {
@@ -243,9 +235,7 @@ void PlayUI::OpenPanel(bool isActive) {
   _mainPanel->SetActive(!isGravity && !isActive);
 }
 
-void PlayUI::TurnPlane(bool isActive) {
-  if (_plane) _plane->SetActive(isActive);
-}
+void PlayUI::TurnPlane(bool isActive) { _plane->SetActive(isActive); }
 
 void PlayUI::ShowPlaneIfPlaying() {
   if (_currentState == StatePlayPanel::Play && !IsOpen(*_preview)) TurnPlane(true);
@@ -265,12 +255,12 @@ void PlayUI::DisableMouseInput() {
   // A second call would remember the plane as the first one left it.
   if (disableMouseInputPanel->ActiveSelf()) return;
   disableMouseInputPanel->SetActive(true);
-  saveStatePlane = _plane && _plane->ActiveSelf();
+  saveStatePlane = _plane->ActiveSelf();
   TurnPlane(false);
 }
 
 void PlayUI::EnableMouseInput() {
-  if (!disableMouseInputPanel || !disableMouseInputPanel->ActiveSelf()) return;
+  if (!disableMouseInputPanel->ActiveSelf()) return;
   disableMouseInputPanel->SetActive(false);
   TurnPlane(saveStatePlane);
 }

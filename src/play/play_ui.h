@@ -179,6 +179,7 @@ class PlayUI : public Component {
   // The ruby video, and its count for the day.
   void WatchToGet();
   void Load();
+  void Save() const;
   // The dice.
   void WatchAddGet10Ball();
   void DiceHide();

@@ -133,8 +133,7 @@ void PlayUI::BackToMainMenu() { GameMaster::Instance->EndPlay(); }
 void PlayUI::LeaveLevel() {
   const bool wasOnTrip = GameMaster::Instance->currentMode == Mode::NewMaps;
   BackToMainMenu();
-  const Handle<Object> map = UIManager::Instance->popupInterestMap;
-  if (wasOnTrip && map) map->SetActive(true);
+  if (wasOnTrip) UIManager::Instance->popupInterestMap->SetActive(true);
 }
 
 void PlayUI::LeaveForRescuePopup() {

@@ -132,8 +132,9 @@ void PlayUI::FunctionUndo() {
 // --- Golden aim ---
 
 void PlayUI::ResetGoldenAim() {
-  if (!GameMaster::Instance->UseAim()) {
-    _showDirControl->SetGoldenAim(false);
+  const bool isOwned = GameMaster::Instance->UseAim();
+  _showDirControl->SetGoldenAim(isOwned);
+  if (!isOwned) {
     _btnGoldenAim->interactable = true;
     _canUseVideoGoldenAim = true;
   }
@@ -160,8 +161,6 @@ Routine PlayUI::GiveFreeGoldenAim() {
   _goldenAimMove = tween::LocalMoveX(*text, 0, 0.5f);
   co_await Seconds(0.5f);
   ShowGoldenAim(false);
-  // The preview covers the text.
-  co_await While([this] { return PreviewIsShow(); });
   co_await Seconds(1);
   _goldenAimMove = tween::Fade(*_txtGoldenAimFree, 0, 1);
   co_await Seconds(1);
@@ -186,8 +185,8 @@ void PlayUI::CheckGoldenAimVideo() {
 
 // On the first level where it is no longer free, the icon flies to its button.
 Routine PlayUI::IntroduceGoldenAim() {
+  // The footer takes the form of the mode as the board is built.
   co_await EndOfFrame();
-  co_await While([this] { return PreviewIsShow(); });
   if (!_btnGoldenAim->ActiveInHierarchy()) co_return;
   const Handle<Object> icon = _iconGoldenAimCenter;
   icon->SetLocalPosition(Vec2(0));
@@ -267,13 +266,17 @@ void PlayUI::Load() {
   _textVideo->SetNumber(_currenWatch);
 }
 
+void PlayUI::Save() const {
+  DeviceStore().SetInt(_indexGet, _currenWatch);
+  DeviceStore().SetInt(_dailyKey, DateTime::Now().DayOfYear());
+}
+
 void PlayUI::WatchToGet() {
   if (_currenWatch <= 0 || !CanOfferVideo()) return;
   AfterVideo("reward_gem_ingame", [this] {
     _textVideo->SetNumber(--_currenWatch);
     GrantVideoRubies();
-    DeviceStore().SetInt(_indexGet, _currenWatch);
-    DeviceStore().SetInt(_dailyKey, DateTime::Now().DayOfYear());
+    Save();
     ReportVideo("reward_gem_ingame");
   });
 }

@@ -153,10 +153,12 @@ void PlayUI::ChangeFooter(bool isOnFire) {
 }
 
 void PlayUI::CheckBtnUndoFade() {
-  const bool canPay = GameMaster::Instance->Gem() >= rubyForUndo;
-  _btnUndo->interactable = canPay;
+  // An undo gives no move back, so after the last one it would buy nothing but the loss.
+  const bool isOffered =
+      GameMaster::Instance->Gem() >= rubyForUndo && !GenFollowData::Instance->IsOutOfMoves();
+  _btnUndo->interactable = isOffered;
   for (Image* image : _btnUndo->object().GetAllInChildren<Image>()) {
-    image->color.a = canPay ? 1 : 0.5f;
+    image->color.a = isOffered ? 1 : 0.5f;
   }
 }
 

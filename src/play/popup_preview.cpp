@@ -28,12 +28,14 @@ constexpr float kRollSeconds = 3;
 constexpr float kFaceSeconds = 0.3f;
 // Two chains of face changes, this far apart, make the roll uneven.
 constexpr float kSecondChainDelay = 0.5f;
+// The one code beyond the brick table that has a look of its own.
+constexpr int kBlackCell = 101;
 
 std::optional<Color> FixedColour(int code) {
   if ((code >= 1 && code <= 6) || code == 11 || (code >= 16 && code <= 19)) {
     return Color::Bytes(126, 157, 186);
   }
-  return code == 101 ? Color::Bytes(0, 0, 1) : InterestTripColor(code);
+  return code == kBlackCell ? Color::Bytes(0, 0, 1) : InterestTripColor(code);
 }
 
 // The colour that the brick has on the board, at full brightness.
@@ -44,7 +46,8 @@ Color ColourOf(const BaseBrick& brick) {
 }
 
 void PaintCell(Image& image, int code) {
-  const BaseBrick& brick = *GenFollowData::Instance->TemplateOf(code).Get<BaseBrick>();
+  const int drawnAs = code == kBlackCell ? BrickCode::kSquare : code;
+  const BaseBrick& brick = *GenFollowData::Instance->TemplateOf(drawnAs).Get<BaseBrick>();
   image.sprite = brick.picture;
   // Special bricks have colours of their own.
   const bool takesTint = !brick.picture || brick.picture.Data().isShaded;

@@ -88,6 +88,18 @@ TEST_F(AreaBricks, LaserKeepsItsTargetsAndNeedsSixBricksToFindThem) {
   EXPECT_EQ(numbers(), expected);
 }
 
+TEST_F(AreaBricks, LightningIsShownAMomentAfterEachHit) {
+  Play({{5, 5, BrickCode::kLaserBomb, 25}});
+  const Object& bolts = *At(5, 5)->object().Require<LaserBrick>().lightningBolt;
+  for (int hit = 0; hit < 5; ++hit) {
+    Hit(5, 5, 1);
+    game->Frame();
+    EXPECT_TRUE(bolts.ActiveSelf());
+  }
+  Wait(0.1);
+  EXPECT_FALSE(bolts.ActiveSelf());
+}
+
 TEST_F(AreaBricks, RocketsFlyIntoTheQuadrantsOrElseAtTheFirstBricks) {
   Play({{1, 5, 1, 9},
         {2, 1, BrickCode::kLaserBomb, 9},

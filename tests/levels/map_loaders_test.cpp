@@ -32,9 +32,7 @@ TEST_F(MapLoaders, TheNextTripMapOpensEveryTenLevelsUntilTheLast) {
 
 TEST_F(MapLoaders, ALockedChristmasLevelShowsItsPopup) {
   StartAtMenu(WithLevelsWon(12));
-  Object& popup = World::Current().Root().AddChild("Locked");
-  popup.SetActive(false);
-  Christmas().popupMap = popup;
+  const Object& popup = *Christmas().popupMap;
   EXPECT_FALSE(Christmas().PlayNextLevel());
   EXPECT_TRUE(popup.ActiveSelf());
   EventDispatcherExtension::PostEvent(EventID::OnPlayXmas);

@@ -1,4 +1,5 @@
 #include "board/show_direction.h"
+#include "engine/ui/canvas.h"
 #include "play/play_test.h"
 
 namespace quindle {
@@ -147,15 +148,19 @@ TEST_F(HelpsTest, GoldenAimIsOneVideoPerRunAndThenFiftyRubiesPerLevel) {
 TEST_F(HelpsTest, GoldenAimIsFreeOnLevelFiveAndIntroducedOnLevelSix) {
   OpenLevel(Player(4, 100));
   EXPECT_FALSE(IsShown("TryUseGoldenAim2"));
+  EXPECT_TRUE(IsShown("GoldenAimFree"));
   Begin();
   EXPECT_TRUE(HasGoldenAim());
+  const Image& indicator = *Ui()._showDirControl->_goldenAim;
+  EXPECT_EQ(indicator.color.r, 1);
   Win();
   ClosePopups();
   Tap("Btn_Main");
   PassInterstitial(*game);
+  EXPECT_TRUE(IsShown("GoldenAimIntro"));
   Begin();
   EXPECT_FALSE(HasGoldenAim());
-  EXPECT_TRUE(IsShown("GoldenAimIntro"));
+  EXPECT_EQ(indicator.color.r, 0.5f);
   Wait(2.1);
   EXPECT_FALSE(IsShown("GoldenAimIntro"));
 }

@@ -82,17 +82,25 @@ TEST_F(HeartsTest, ALevelThatCannotStartCostsNone) {
   EXPECT_EQ(DeviceStore().GetInt("heart", 5), 5);
 }
 
-TEST_F(HeartsTest, TheLevelChooserIsForTestModeOnly) {
+TEST_F(HeartsTest, TheAidsAreForTestModeOnly) {
   OpenPopup(0);
   EXPECT_FALSE(IsShown("ChangeLevel"));
+  EXPECT_FALSE(IsShown("AddHeart"));
+  Tap("StartRescueMap");
+  Wait(1);
+  EXPECT_FALSE(IsShown("ActiveWinAnim"));
 
   settings = R"({"test_mode": true})";
   OpenPopup(0);
+  Tap("AddHeart");
   Tap("ChangeLevel");
   Tap("Option3");
   Tap("StartRescueMap");
   EXPECT_TRUE(IsShown("BalloonRide"));
   EXPECT_EQ(DeviceStore().GetInt("rescue_level"), 3);
+  EXPECT_EQ(Rescue().heart, 4) << "two tries, and one heart added";
+  Tap("ActiveWinAnim");
+  EXPECT_TRUE(EndsIn(StatePlayPanel::Win));
 }
 
 }  // namespace

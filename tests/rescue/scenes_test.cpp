@@ -1,6 +1,7 @@
 #include "board/ball.h"
 #include "bot/bot.h"
 #include "engine/render/world_renderers.h"
+#include "engine/ui/controls.h"
 #include "menus/ui_manager.h"
 #include "play/rescue/rescue_scenes.h"
 #include "rescue/rescue_test.h"
@@ -87,6 +88,7 @@ TEST_F(RescueTest, TheWaterOutlastsAPauseAndIsFullWhenTheTimeIsUp) {
   Wait(0.9);
   EXPECT_TRUE(IsShown("Flood"));
   EXPECT_NEAR(water.size.y, 5.01, 0.03);
+  EXPECT_EQ(Find<Lvl1_Rescue>().skeWaterAnimation->CurrentAnimation(), "roar");
   EXPECT_TRUE(EndsIn(Lose));
 }
 
@@ -97,6 +99,17 @@ TEST_F(RescueTest, TheLastShotLosesAMoveLimitedLevel) {
     WasteShot();
   }
   EXPECT_TRUE(EndsIn(Lose));
+}
+
+TEST_F(RescueTest, NoUndoIsSoldForTheLastShot) {
+  Play(1);
+  Hub().ChangeDataItem(TypeReward::Gem, 1000);
+  const Button& undo = *PlayUI::Instance->_btnUndo;
+  Board().move = 2;
+  WasteShot();
+  EXPECT_TRUE(undo.interactable);
+  WasteShot();
+  EXPECT_FALSE(undo.interactable);
 }
 
 TEST_F(RescueTest, AWinStopsTheWallShortAndAReplayPutsItBack) {

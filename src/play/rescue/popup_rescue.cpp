@@ -24,9 +24,9 @@ void PopupRescue::OnShow() {
 void PopupRescue::OnUpdate() {
   if (timerIsRunning) {
     timeRemaining -= Time::Delta();
-    if (timeRemaining <= 0) Log::Info("Time has run out!");
-    // After a suspension the heart can be back before this count is over.
+    // After a suspension the heart can be back long before this count is over.
     timerIsRunning = timeRemaining > 0 && Rescue().heart <= 0;
+    if (!timerIsRunning) Log::Info("Time has run out!");
   }
   ShowHearts();
   if (_shownLevel != Rescue().levelSelected) ShowLevel();

@@ -76,6 +76,7 @@ void Lvl1_Rescue::Rise() {
   _flow.Kill(true);
   const int secondsLeft = Board().time;
   if (secondsLeft <= 0) return;
+  if (secondsLeft == kLastSeconds) whenTimeIsShort();
   const float height = water->size.y;
   FlowTo(height + (kHighest - height) / static_cast<float>(secondsLeft), 1);
   _flow.SetEase(Ease::Linear);

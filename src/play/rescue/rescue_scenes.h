@@ -41,6 +41,9 @@ class Lvl1_Rescue : public LevelRescueController {
   Handle<SpriteRenderer> water;
   // Kept on the water's top edge.
   Handle<Object> surface;
+  // Told when this many seconds are left.
+  static constexpr int kLastSeconds = 10;
+  Signal<> whenTimeIsShort;
 
   void InitAnim() override;
   void StartAnim() override;

@@ -1,5 +1,6 @@
 #include "scene/board/area_effects.h"
 
+#include "core/effects.h"
 #include "engine/render/painter.h"
 #include "engine/render/world_renderers.h"
 #include "scene/board/break_effects.h"
@@ -57,6 +58,7 @@ void AddBeam(BeamBrick& brick, bool isHorizontal, float width, Color color) {
 void AddLightning(LaserBrick& brick) {
   brick.lightningBolt = brick.object().AddChild("Lightning");
   brick.lightningBolt->SetActive(false);
+  brick.lightningBolt->Add<DeactiveEffect>()._timeDeactive = 0.05f;
   for (int i = 0; i < 4; ++i) {
     auto& bolt = brick.lightningBolt->AddChild("Bolt").Add<LightningBolt>();
     bolt.sprite = Sprite("fx/beam");

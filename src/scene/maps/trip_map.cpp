@@ -203,9 +203,9 @@ void BuildTripMap(Stage& stage) {
   }
 
   loader.popupMap = page.object();
-  stage.Wire([&stage, &page, chests] {
+  stage.Wire([&stage, &page, &loader, chests] {
     stage.Find<UIManager>().popupInterestMap = page.object();
-    stage.menu.interestTrip->onClick.Add(&page, &PopupAnimation::Open);
+    stage.menu.interestTrip->onClick.Add(&loader, [&loader] { loader.OpenNewMapPopup(true); });
     BadgeForChests(*stage.menu.interestTrip, chests);
   });
 }

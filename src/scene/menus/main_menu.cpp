@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/effects.h"
 #include "core/local_count_down.h"
 #include "engine/assets.h"
 #include "menus/main_panel.h"
@@ -143,7 +144,9 @@ void BuildDock(Stage& stage, MainPanel& panel) {
   TipsLock& hint = BuildLockHint(panel.object());
 
   MenuEntries& menu = stage.menu;
-  BuildModeChooser(stage, Entry(dock, 0, "OpenModePopup", "modes", "Modes"));
+  Button& modes = Entry(dock, 0, "OpenModePopup", "modes", "Modes");
+  modes.object().Find("Icon")->Add<ModeButtonAnim>();
+  BuildModeChooser(stage, modes);
   menu.christmas = Entry(dock, 1, "OpenChristmas", "christmas", "Christmas");
   menu.rescue = LockedEntry(
       dock, 2, {"Rescue", "rescue", "Rescue", MainPanel::kRescueLevel, "go on rescue missions"},

@@ -1,5 +1,6 @@
 // What stands below the floor, and the hints over the field.
 #include "board/fire_point_controller.h"
+#include "board/show_direction.h"
 #include "core/widgets.h"
 #include "play/function_button.h"
 #include "play/gravity/fire_point_gravity_controller.h"
@@ -58,13 +59,15 @@ void BuildItem(Object& row, PlayUI& ui, std::size_t slot) {
   if (index + 1 == static_cast<int>(TypeReward::Item_AddBall)) ui._btnAddBall = button;
 }
 
-void BuildGoldenAim(Object& row, PlayUI& ui) {
+void BuildGoldenAim(Stage& stage, Object& row, PlayUI& ui) {
   Button& button = BlankButton(row, "UseGoldenAimInLevel", TilePlace(5), kSky);
   button.showsDisabled = false;
   button.onClick.Add(&ui, &PlayUI::UseGoldenAimInLevel);
   ui._btnGoldenAim = button;
   Object& tile = button.object();
-  ArtPicture(tile, "golden_aim", TileIcon()).object().SetAsFirstSibling();
+  Image& indicator = ArtPicture(tile, "golden_aim", TileIcon());
+  indicator.object().SetAsFirstSibling();
+  stage.Wire([&stage, &indicator] { stage.Find<ShowDirection>()._goldenAim = indicator; });
 
   ui._btnGoldenVideo = Tag(tile, "VideoFace");
   TagPrice(*ui._btnGoldenVideo, "Free", Sprite("icons/video"));
@@ -112,7 +115,7 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
   ui._normal = aiming;
   BuildTools(aiming, ui);
   for (std::size_t slot = 0; slot < FunctionButton::kSlots; ++slot) BuildItem(aiming, ui, slot);
-  BuildGoldenAim(aiming, ui);
+  BuildGoldenAim(stage, aiming, ui);
 
   Slider& slider = MakeSlider(footer, "ChangeSlide", At(0, kToolRow, 630, 104));
   Object& groove = *slider.object().Find("Groove");
@@ -152,11 +155,12 @@ void BuildHints(PlayUI& ui) {
                      At(0, 590, 980, 90), kStrong.Sized(54));
   hint.object().Add<FadeTextInLevel1>();
 
-  ui._txtGoldenAimFree = Label(*ui._mainPanel, "GoldenAimFree", "Golden aim is free up to level 5!",
-                               At(0, -120, 980, 80), kStrong.Sized(50).Colored(kGold));
+  // These two play as a level opens, so they stand in front of its preview.
+  ui._txtGoldenAimFree = Label(ui.object(), "GoldenAimFree", "Golden aim is free up to level 5!",
+                               At(0, -170, 860, 80), kStrong.Sized(50).Colored(kGold));
   ui._txtGoldenAimFree->SetActive(false);
 
-  ui._iconGoldenAimCenter = ArtPicture(*ui._mainPanel, "golden_aim", At(0, 0, 380, 380)).object();
+  ui._iconGoldenAimCenter = ArtPicture(ui.object(), "golden_aim", At(0, 0, 380, 380)).object();
   ui._iconGoldenAimCenter->SetName("GoldenAimIntro");
   ui._iconGoldenAimCenter->SetActive(false);
 }

@@ -83,10 +83,10 @@ void BuildPlayScreen(Stage& stage) {
   ui._gravityPanel->SetActive(false);
   BuildHeaders(ui);
   BuildFooters(stage, ui);
-  BuildHints(ui);
   ui.disableMouseInputPanel = UnseenCover(root, "InputBlocker");
 
   BuildPreview(stage, ui);
+  BuildHints(ui);
   BuildFinishPanel(ui);
   BuildRevivePopup(ui);
   BuildUnlockPopups(ui);

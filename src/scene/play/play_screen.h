@@ -10,8 +10,8 @@ namespace quindle::play_screen {
 // Each adds to the play root, from back to front.
 void BuildHeaders(PlayUI& ui);
 void BuildFooters(Stage& stage, PlayUI& ui);
-void BuildHints(PlayUI& ui);
 void BuildPreview(Stage& stage, PlayUI& ui);
+void BuildHints(PlayUI& ui);
 void BuildFinishPanel(PlayUI& ui);
 void BuildRevivePopup(PlayUI& ui);
 void BuildUnlockPopups(PlayUI& ui);

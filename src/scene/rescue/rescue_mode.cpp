@@ -79,6 +79,19 @@ void BuildStartPopup(Stage& stage, RescueMapController& rescue, const Rig& pip) 
 
   rescue.dropdown = MakeDropdown(sheet, "ChangeLevel", At(Anchor::Top, -190, -275, 460, 100));
   rescue.dropdown->object().Add<OnlyForTest>();
+  Button& heart = IconButton(sheet, "AddHeart", "heart", At(Anchor::Top, 350, -275, 110, 106));
+  heart.onClick.Add(&rescue, &RescueMapController::AddHeart);
+  heart.object().Add<OnlyForTest>();
+}
+
+// For looking at the endings.
+void BuildWinAids(RescueMapController& rescue) {
+  for (const auto& story : rescue.listLevels) {
+    Button& win = IconButton(story->object(), "ActiveWinAnim", "check",
+                             At(Anchor::TopRight, -75, -70, 110, 106), kGreen);
+    win.onClick.Add(&rescue, &RescueMapController::ActiveWinAnim);
+    win.object().Add<OnlyForTest>();
+  }
 }
 
 }  // namespace
@@ -96,6 +109,7 @@ void BuildRescueMode(Stage& stage) {
   rescue.listLevels = BuildRescueStories(stories, pip);
 
   BuildStartPopup(stage, rescue, pip);
+  BuildWinAids(rescue);
   stage.Wire([&stage, &rescue] {
     stage.menu.rescue->onClick.Add(&rescue, [&rescue] { rescue.OpenRescusePopup(true); });
   });

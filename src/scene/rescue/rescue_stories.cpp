@@ -70,6 +70,7 @@ LevelRescueController& Flood(Object& parent, const Rig& rig) {
   scene.waterIdleAnimation = Checked(tap, "pour");
   scene.waterOffAnimation = Checked(tap, "shut");
   scene.screamAnimation = Checked(tap, "roar");
+  scene.whenTimeIsShort.Add(&scene, &Lvl1_Rescue::ScreamAnimation);
   Cast(scene, AddPip(room, rig, {50, -130}), "idle", "worry", "cheer", "afloat");
 
   // At its highest the water is up to Pip's chin.
