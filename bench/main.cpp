@@ -98,6 +98,7 @@ int main(int count, char** given) {
                                      "--benchmark_repetitions=9", "--benchmark_min_time=0.3"};
     options.insert(options.end(), given + 1, given + count);
     std::vector<char*> arguments;
+    arguments.reserve(options.size());
     for (std::string& option : options) arguments.push_back(option.data());
     count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());

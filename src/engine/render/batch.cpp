@@ -1,6 +1,7 @@
 #include "engine/render/batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -42,7 +43,7 @@ GpuVertex Between(const GpuVertex& a, const GpuVertex& b, float t) {
   vertex.position += (b.position - a.position) * t;
   vertex.uv += (b.uv - a.uv) * t;
   for (std::size_t i = 0; i < 4; ++i) {
-    vertex.color[i] = static_cast<std::uint8_t>(Lerp(a.color[i], b.color[i], t) + 0.5f);
+    vertex.color[i] = static_cast<std::uint8_t>(std::lround(Lerp(a.color[i], b.color[i], t)));
   }
   return vertex;
 }
