@@ -31,6 +31,18 @@ bool IsEarned(std::size_t star) {
   return static_cast<int>(star) <= GameController::Instance->CheckStar();
 }
 
+// Holds only until the game has been reported.
+bool IsNewBest() {
+  const GameMaster& hub = *GameMaster::Instance;
+  const int score = GameController::Instance->Score();
+  switch (hub.currentMode) {
+    case Mode::Classic: return score > hub.HighScoreClassic();
+    case Mode::Gravity: return score > hub.HighScoreGravity();
+    case Mode::_100Ball: return score > hub.HighScore100Ball();
+    default: return false;
+  }
+}
+
 bool IsBankOpen() { return PlayUI::Instance->_pigBank->IsPigBankShow(); }
 
 }  // namespace
@@ -51,6 +63,7 @@ void FinishPanel::OnShow() {
 }
 
 void FinishPanel::OnHide() {
+  if (confetti) confetti->Stop();
   if (const Handle<Camera> camera = Camera::Main()) camera->orthographic = camView;
 }
 
@@ -62,7 +75,10 @@ void FinishPanel::ShowPanel(bool isShowFinish, bool isWin) {
   if (mode == Mode::Rescue) RescueMapController::Instance->HideCurrentMap();
   if (!isShowFinish) return SetFaces(Replay, Resume);
 
-  if (!std::exchange(_isReported, true)) ReportGame(isWin);
+  if (!std::exchange(_isReported, true)) {
+    if (isWin || IsNewBest()) confetti->Play();
+    ReportGame(isWin);
+  }
   ShowResult(isWin);
   ShowScores();
   SetIconFinish(isWin);
@@ -88,6 +104,7 @@ void FinishPanel::ReportGame(bool isWin) {
 void FinishPanel::ShowResult(bool isWin) {
   constexpr Color kOnGrey = Color::Bytes(250, 250, 250);
   borderHearder->color = isWin ? Color::Bytes(255, 232, 200) : Color::Bytes(138, 126, 126);
+  resultRibbon->color = isWin ? winColor : loseColor;
   _text->color = _levelInterest->color = isWin ? Color::Bytes(109, 72, 54) : kOnGrey;
   _status->color = _statusInterest->color = _failOrClear->color =
       isWin ? Color::Bytes(112, 76, 52) : kOnGrey;
@@ -123,6 +140,7 @@ void FinishPanel::SetIconFinish(bool isWin) {
   starsGroup->SetActive(isWin);
   starsRedGroup->SetActive(isWin);
   defeat->SetActive(isLevel && !isWin);
+  rescued->SetActive(isWin);
   trophy->SetActive(!isLevel || (isWin && mode == Mode::Rescue));
 
   for (std::size_t i = 0; i < _star.size(); ++i) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/game.h"
-#include "engine/render/sprite.h"
+#include "engine/render/particles.h"
 
 namespace quindle {
 
@@ -24,6 +24,11 @@ class FinishPanel : public Component {
   float pauseHeight = 0, finishHeight = 0;
   Handle<Object> HeaderPause, HeaderFinish;
   Handle<Image> borderHearder;
+  // Behind "Clear" or "Fail".
+  Handle<Image> resultRibbon;
+  Color winColor, loseColor;
+  // For a win or a new best score.
+  Handle<ParticleSystem> confetti;
 
   // One is shown, by the mode.
   Handle<Object> NormalTitle, _100BallTitle, ClassicTitle, GravityTitle;
@@ -37,7 +42,7 @@ class FinishPanel : public Component {
   StarRow _star, _starReds, _ballXmas;
   Sprite starFull, starSocket, SNull, XmasBallRed, XmasBallNull;
   // Stand where a result has no stars to show.
-  Handle<Object> trophy, defeat;
+  Handle<Object> trophy, defeat, rescued;
 
   Handle<Image> Music;
   Sprite MOn, MOff;

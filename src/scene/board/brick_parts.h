@@ -14,7 +14,7 @@ inline constexpr float kFront = -0.4f;
 // depth, under the picture `cap`, `capSize` wide. The colour is the brick's own.
 void AddBody(BaseBrick& brick, const std::vector<Vec2>& outline, Sprite cap, float capSize = 1);
 // Gives the brick its `Score`, in a child "Score". The number shrinks to stay within `width`.
-void AddNumber(BaseBrick& brick, Vec2 centre = Vec2(0), float size = 0.5f, float width = 0.8f);
+void AddNumber(BaseBrick& brick, Vec2 centre = Vec2(0), float size = 0.55f, float width = 0.8f);
 // A flat picture in a child of that name.
 SpriteRenderer& AddPicture(Object& parent, std::string name, Sprite sprite, float size,
                            float z = 0);

@@ -146,7 +146,7 @@ Brick& Emblem(Object& object, const Recipe& recipe) {
   auto& brick = Solid<Brick>(object, recipe, Sprite("bricks/square"));
   brick._effect = BaseBrick::TypeEffect::Bomb;
   AddPicture(object, "Emblem", recipe.picture, 0.92f, kFront - 0.02f);
-  AddNumber(brick, {0, -0.28f}, 0.38f);
+  AddNumber(brick, {0, -0.26f}, 0.4f);
   return brick;
 }
 

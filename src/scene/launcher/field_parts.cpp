@@ -31,7 +31,7 @@ Collider& SolidBox(Object& parent, std::string name, int layer, Rect box) {
 Text& CountLabel(Object& parent, Vec2 position) {
   Object& label = parent.AddChild("BallCount");
   label.SetLocalPosition(position);
-  auto& text = label.Add<Text>("", theme::kStrong.Sized(0.46f));
+  auto& text = label.Add<Text>("", theme::kStrong.Sized(0.5f));
   text.order = kFrontOrder;
   return text;
 }
@@ -45,7 +45,7 @@ Collider& AddBallCollider(Object& ball) {
 Trail& AddBallTrail(Object& ball) {
   auto& trail = ball.Add<Trail>();
   trail.sprite = Sprite("fx/beam");
-  trail.color = theme::kLilac.WithAlpha(0.5f);
+  trail.color = theme::kSky.WithAlpha(0.7f);
   trail.width = 0.3f;
   trail.frames = 3;
   trail.SetEnabled(false);

@@ -88,7 +88,7 @@ void DangerLine(Object& panel, Rect field, float y) {
   for (int i = 0; i < kDashes; ++i) {
     const float x = field.PointAt({(static_cast<float>(i) + 0.5f) / kDashes, 0}).x;
     Picture(panel, "Dash", {}, {x, y}, {0.26f, 0.05f}, kMarkingOrder,
-            theme::kCoral.WithAlpha(0.45f));
+            theme::kCoral.WithAlpha(0.7f));
   }
 }
 

@@ -1,4 +1,7 @@
 // The ordinary launcher with its balls, the aiming plane, the aim preview and its demonstration.
+#include <cmath>
+#include <utility>
+
 #include "board/ball.h"
 #include "board/fire_point_controller.h"
 #include "board/show_direction.h"
@@ -51,6 +54,31 @@ ShowDirection& AimPreview(Object& world) {
   return preview;
 }
 
+// A pool of light on the floor, which glides to wherever the next shot will start.
+class LaunchPad : public Component {
+ public:
+  Handle<FirePointController> launcher;
+
+  void OnShow() override { _isPlaced = false; }
+  void OnLateUpdate() override {
+    const float share = std::exchange(_isPlaced, true) ? 1 - std::exp(-14 * Time::Delta()) : 1;
+    const float x = Lerp(object().Position().x, launcher->StartPoint().x, share);
+    object().SetPosition(Vec2(x, kOrdinary.min.y));
+    // Narrower beside a wall, so that it does not shine through.
+    object().SetLocalScale({Clamp01(kOrdinary.max.x + 0.3f - std::abs(x)), 1, 1});
+  }
+
+ private:
+  bool _isPlaced = false;
+};
+
+void Pad(FirePointController& launcher) {
+  auto& light = Picture(launcher.object(), "LaunchPad", Sprite("field/pad"), {}, {2.2f, 1.3f},
+                        kWallOrder - 1);
+  light.pivot.y = 0;
+  light.object().Add<LaunchPad>().launcher = launcher;
+}
+
 void Demonstration(Object& launcher, ShowDirection& preview) {
   Object& object = launcher.AddChild("Demonstration");
   Object& hint = object.AddChild("AimHint");
@@ -88,6 +116,7 @@ void BuildLauncher(Stage& stage) {
   launcher._baseBall = Template("Ball", MakeBall);
   launcher._endLine = stage.world.Find("Frame")->Find("EndLine");
   launcher._textBall = CountLabel(object, {0, -8.85f});
+  Pad(launcher);
   Demonstration(object, preview);
   // The shop reaches it before any game has shown it.
   FirePointController::Instance = launcher;

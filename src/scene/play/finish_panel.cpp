@@ -1,5 +1,6 @@
 #include "play/finish_panel.h"
 
+#include "engine/render/particles.h"
 #include "scene/play/play_screen.h"
 
 namespace quindle::play_screen {
@@ -56,6 +57,37 @@ class StarLanding : public Component {
   }
 };
 
+// The window springs up each time it is shown. In real time, since it may be the pause.
+class Entrance : public Component {
+ public:
+  void OnShow() override {
+    tween::Kill(object());
+    object().SetLocalScale(0.8f);
+    tween::Scale(object(), 1, 0.3f).SetEase(Ease::OutBack).SetRealTime();
+  }
+  void OnHide() override { tween::Kill(object(), true); }
+};
+
+// Bursts from the middle of the screen and flutters down.
+ParticleSystem& Confetti(Object& root) {
+  auto& confetti = root.AddChild("Confetti", At(0, 100, 0, 0)).Add<ParticleSystem>();
+  confetti.emitters = {{.sprites = {Sprite("fx/confetti"), Sprite("fx/streamer")},
+                        .colors = {kCoral, kGold, kGreen, kSky, kOrange, kLilac},
+                        .count = 110,
+                        .emitTime = 0.25f,
+                        .area = {700, 200},
+                        .lifeRange = {1.7f, 2.6f},
+                        .speedRange = {1200, 4000},
+                        .directionRange = {35, 145},
+                        .sizeRange = {24, 44},
+                        .spinRange = {-420, 420},
+                        .gravity = {0, -620},
+                        .drag = 3.4f,
+                        .fadeFrom = 0.8f}};
+  confetti.clock = Clock::Real;
+  return confetti;
+}
+
 // The middle one is larger and higher. `earned` may be empty.
 FinishPanel::StarRow StarArc(Object& group, Sprite earned) {
   FinishPanel::StarRow row;
@@ -79,9 +111,14 @@ void BuildLevelTitles(FinishPanel& panel) {
   const Title normal = ModeTitle(panel, "NormalTitle", "", kCoral);
   panel.NormalTitle = normal.root;
   panel._failOrClear2 = normal.banner;
+  normal.banner.style.outlineColor = kTitle.outlineColor;
+  panel.resultRibbon = normal.banner.object().Parent()->Require<Image>();
+  panel.winColor = kGreen;
+  panel.loseColor = kCoral;
   panel._status = PlateWords(normal.plate);
   panel._text = PlateNumber(normal.plate, kHeading);
   panel.starsGroup = normal.root.AddChild("Stars", StagePlace());
+  Rays(*panel.starsGroup, At(0, 0, 520, 520));
   panel._star = StarArc(*panel.starsGroup, panel.starFull);
 
   const Title trip = ModeTitle(panel, "InterestTitle", "Interest Trip", kSky);
@@ -89,6 +126,7 @@ void BuildLevelTitles(FinishPanel& panel) {
   panel._statusInterest = PlateWords(trip.plate);
   panel._levelInterest = PlateNumber(trip.plate, kHeading);
   panel.starsRedGroup = trip.root.AddChild("Stars", StagePlace());
+  Rays(*panel.starsRedGroup, At(0, 0, 520, 520));
   panel._starReds = StarArc(*panel.starsRedGroup, Sprite("icons/star_red"));
 
   const Title xmas = ModeTitle(panel, "XmasTitle", "Christmas", kGreen);
@@ -100,6 +138,8 @@ void BuildLevelTitles(FinishPanel& panel) {
   const Title rescue = ModeTitle(panel, "RescueTitle", "Rescue", kOrange);
   panel.RescueTitle = rescue.root;
   panel._failOrClearRescue = Label(rescue.plate, "Status", "", Fill(40, 0, 40, 0), kTitle);
+  panel.rescued =
+      Label(rescue.root, "Words", "Pip is safe. Well done!", ScorePlace(), kBody.Sized(52)).object();
 }
 
 void BuildScoreTitle(FinishPanel& panel, const std::string& name, std::string words,
@@ -137,7 +177,7 @@ void BuildPauseForm(Object& sheet, FinishPanel& panel) {
   Object& form = sheet.AddChild("Paused", Fill());
   panel.HeaderPause = form;
   Banner(form, "Paused", kSky);
-  IconTextButton(form, "ButtonHome", "home", "Main menu", At(Anchor::Bottom, 0, 480, 860, 150),
+  IconTextButton(form, "ButtonHome", "home", "Home", At(Anchor::Bottom, 0, 480, 860, 150),
                  kCoral)
       .onClick.Add(&panel, &FinishPanel::ButtonHome);
 }
@@ -177,7 +217,7 @@ void BuildButtons(Object& sheet, FinishPanel& panel, PlayUI& ui) {
 }  // namespace
 
 // Not tagged as a popup: the play screen itself answers the back key for it.
-void BuildFinishPanel(PlayUI& ui) {
+void BuildFinishPanel(Stage& stage, PlayUI& ui) {
   Object& root = Shade(ui.object(), "FinishPanel");
   root.SetActive(false);
   auto& panel = root.Add<FinishPanel>();
@@ -189,6 +229,10 @@ void BuildFinishPanel(PlayUI& ui) {
   BuildPauseForm(sheet, panel);
   BuildFinishForm(sheet, panel);
   BuildButtons(sheet, panel, ui);
+  panel.window->Add<Entrance>();
+
+  // Over the ruby bank too, which covers the panel after a new level.
+  stage.Wire([&ui, &panel] { panel.confetti = Confetti(ui.object()); });
 }
 
 }  // namespace quindle::play_screen

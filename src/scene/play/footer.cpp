@@ -106,6 +106,33 @@ Button& UndoButton(Object& parent, PlayUI& ui, Color color, std::string price, S
   return undo;
 }
 
+class WhileAimingInRescue : public Component {
+ public:
+  Handle<PlayUI> ui;
+  Handle<Object> shown;
+
+  void OnLateUpdate() override {
+    shown->SetActive(ui->_rescueMode->ActiveSelf() && !ui->_inFire->ActiveSelf());
+  }
+};
+
+void LegendEntry(Object& legend, float x, std::string_view brick, std::string words) {
+  Object& plate = Panel(legend, "Entry", At(x, 0, 520, 150), kNight.WithAlpha(0.62f));
+  Picture(plate, "Brick", Sprite(brick), At(Anchor::Left, 82, 0, 104, 104));
+  Label(plate, "Text", std::move(words), Fill(156, 10, 20, 10), kLight.Sized(44).Aligned(Align::Left));
+}
+
+// A rescue has no items, and its bricks are too small to tell apart at a glance.
+void BuildRescueLegend(Object& footer, PlayUI& ui) {
+  Object& legend = footer.AddChild("RescueLegend", At(0, kItemRow, 0, 0));
+  legend.SetActive(false);
+  LegendEntry(legend, -272, "bricks/key", "Break the key\nto save Pip");
+  LegendEntry(legend, 272, "bricks/death", "Never break\nthis one");
+  auto& shower = footer.Add<WhileAimingInRescue>();
+  shower.ui = ui;
+  shower.shown = legend;
+}
+
 }  // namespace
 
 void BuildFooters(Stage& stage, PlayUI& ui) {
@@ -131,6 +158,7 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
   ui._btnUndo = UndoButton(firing, ui, kGold, std::to_string(PlayUI::rubyForUndo),
                            RewardSprite(TypeReward::Gem));
   RecallButton(firing, "FunctionBackAllBall").onClick.Add(&ui, &PlayUI::FunctionBackAllBall);
+  BuildRescueLegend(footer, ui);
 
   Object& gravity = Footer(*ui._gravityPanel).AddChild("Buttons", At(0, -50, 0, 0));
   ui._btnUndoGravity = UndoButton(gravity, ui, kOrange, "Free", Sprite("icons/video"));

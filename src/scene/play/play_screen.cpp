@@ -87,7 +87,7 @@ void BuildPlayScreen(Stage& stage) {
 
   BuildPreview(stage, ui);
   BuildHints(ui);
-  BuildFinishPanel(ui);
+  BuildFinishPanel(stage, ui);
   BuildRevivePopup(ui);
   BuildUnlockPopups(ui);
   BuildDescription(stage, ui);

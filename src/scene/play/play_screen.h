@@ -12,7 +12,7 @@ void BuildHeaders(PlayUI& ui);
 void BuildFooters(Stage& stage, PlayUI& ui);
 void BuildPreview(Stage& stage, PlayUI& ui);
 void BuildHints(PlayUI& ui);
-void BuildFinishPanel(PlayUI& ui);
+void BuildFinishPanel(Stage& stage, PlayUI& ui);
 void BuildRevivePopup(PlayUI& ui);
 void BuildUnlockPopups(PlayUI& ui);
 void BuildDescription(Stage& stage, PlayUI& ui);

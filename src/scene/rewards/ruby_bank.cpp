@@ -34,7 +34,7 @@ Gauge RubyGauge(Object& sheet, float y) {
   const Placement place = At(kBarX, y, kBarSize.x, kBarSize.y).Pivoted(Anchor::Left);
   Object& fill = ProgressBar(sheet, "Gauge", place, kCoral, kDeep).object();
   Object& frame = *fill.Parent();
-  Icon(frame, "ruby", -40 - kBarSize.x / 2, 0, 116);
+  Icon(frame, "ruby", -52 - kBarSize.x / 2, 0, 104);
   return {frame, fill, Label(frame, "Total", "", Fill(), kStrong)};
 }
 
@@ -46,7 +46,7 @@ Text& CapMarker(Object& sheet, float x, float y, std::string cap) {
 }
 
 void BuildWinPanel(Stage& stage, PigBank& bank) {
-  const PopupParts popup = Popup(stage.playRoot, "PigBankComplete", "Ruby Bank", {980, 1280});
+  const PopupParts popup = Popup(stage.playRoot, "PigBankComplete", "Level clear!", {980, 1280}, kGreen);
   popup.root.Add<PigBankWinPanel>();
   bank._pigBankComplete = popup.animation;
 
@@ -68,7 +68,8 @@ void BuildWinPanel(Stage& stage, PigBank& bank) {
   bank.winBar = gauge.fill;
   bank._txtRubyTotalAdd = gauge.total;
   CapMarker(popup.sheet, kBarX + kBarSize.x / 2, -425, std::to_string(bank.maxRubies));
-  Label(popup.sheet, "Hint", "Tap anywhere to continue", At(0, -555, 800, 64), kNote.Sized(44));
+  Label(popup.sheet, "Where", "Saved in your ruby bank", At(0, -514, 800, 60), kBody.Sized(46));
+  Label(popup.sheet, "Hint", "Tap anywhere to continue", At(0, -578, 800, 56), kNote);
 
   // It follows every new win, so a tap anywhere sends it away.
   auto& anywhere = popup.root.Add<Button>();

@@ -20,8 +20,9 @@ RewardBarSingle& Prize(Object& bar, float x) {
   view.ruby = RewardSprite(TypeReward::Gem);
   view.bCoin = RewardSprite(TypeReward::bCoin);
   view.gCoin = RewardSprite(TypeReward::yCoin);
-  view.imgReward = Picture(prize, "Icon", view.ruby, At(0, 12, 80, 80));
-  view.number = Label(prize, "Number", "", At(0, -42, 130, 54), kStrong.Sized(44));
+  view.imgReward = Picture(prize, "Icon", view.ruby, At(0, 16, 76, 76));
+  Object& tag = Pill(prize, "Tag", At(0, -44, 104, 46), kViolet);
+  view.number = Label(tag, "Number", "", Fill(8, 0, 8, 0), kStrong.Sized(38));
   return view;
 }
 

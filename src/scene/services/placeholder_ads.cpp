@@ -72,7 +72,7 @@ void BuildCard(Stage& stage, PlaceholderPresenter& presenter) {
 
 void BuildConsentForm(Stage& stage, PlaceholderPresenter& presenter) {
   const PopupParts popup = Popup(stage.overlay, "ConsentForm", "Your privacy", {980, 1120}, kSky);
-  Picture(popup.sheet, "Shield", Sprite("ads/shield"), At(Anchor::Top, 0, -270, 280, 280));
+  Picture(popup.sheet, "Shield", Sprite("menu/privacy"), At(Anchor::Top, 0, -270, 280, 280));
   Label(popup.sheet, "Question", "May ads be personalised?", At(0, 70, 860, 90), kHeading);
   Label(popup.sheet, "Note",
         "This form is a placeholder, like the ads. Your answer stays on this device, and you can "
