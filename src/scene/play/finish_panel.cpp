@@ -139,7 +139,8 @@ void BuildLevelTitles(FinishPanel& panel) {
   panel.RescueTitle = rescue.root;
   panel._failOrClearRescue = Label(rescue.plate, "Status", "", Fill(40, 0, 40, 0), kTitle);
   panel.rescued =
-      Label(rescue.root, "Words", "Pip is safe. Well done!", ScorePlace(), kBody.Sized(52)).object();
+      Label(rescue.root, "Words", "Pip is safe. Well done!", ScorePlace(), kBody.Sized(52))
+          .object();
 }
 
 void BuildScoreTitle(FinishPanel& panel, const std::string& name, std::string words,
@@ -177,8 +178,7 @@ void BuildPauseForm(Object& sheet, FinishPanel& panel) {
   Object& form = sheet.AddChild("Paused", Fill());
   panel.HeaderPause = form;
   Banner(form, "Paused", kSky);
-  IconTextButton(form, "ButtonHome", "home", "Home", At(Anchor::Bottom, 0, 480, 860, 150),
-                 kCoral)
+  IconTextButton(form, "ButtonHome", "home", "Home", At(Anchor::Bottom, 0, 480, 860, 150), kCoral)
       .onClick.Add(&panel, &FinishPanel::ButtonHome);
 }
 

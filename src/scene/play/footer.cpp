@@ -65,8 +65,8 @@ void BuildGoldenAim(Stage& stage, Object& row, PlayUI& ui) {
   button.onClick.Add(&ui, &PlayUI::UseGoldenAimInLevel);
   ui._btnGoldenAim = button;
   Object& tile = button.object();
-  Image& indicator = ArtPicture(tile, "golden_aim", TileIcon());
-  indicator.object().SetAsFirstSibling();
+  ArtPicture(tile, "golden_aim", TileIcon()).object().SetAsFirstSibling();
+  Image& indicator = Picture(tile, "Lamp", Art("lamp"), At(Anchor::TopRight, -28, -28, 36, 36));
   stage.Wire([&stage, &indicator] { stage.Find<ShowDirection>()._goldenAim = indicator; });
 
   ui._btnGoldenVideo = Tag(tile, "VideoFace");
@@ -119,7 +119,8 @@ class WhileAimingInRescue : public Component {
 void LegendEntry(Object& legend, float x, std::string_view brick, std::string words) {
   Object& plate = Panel(legend, "Entry", At(x, 0, 520, 150), kNight.WithAlpha(0.62f));
   Picture(plate, "Brick", Sprite(brick), At(Anchor::Left, 82, 0, 104, 104));
-  Label(plate, "Text", std::move(words), Fill(156, 10, 20, 10), kLight.Sized(44).Aligned(Align::Left));
+  Label(plate, "Text", std::move(words), Fill(156, 10, 20, 10),
+        kLight.Sized(44).Aligned(Align::Left));
 }
 
 // A rescue has no items, and its bricks are too small to tell apart at a glance.

@@ -46,7 +46,8 @@ Text& CapMarker(Object& sheet, float x, float y, std::string cap) {
 }
 
 void BuildWinPanel(Stage& stage, PigBank& bank) {
-  const PopupParts popup = Popup(stage.playRoot, "PigBankComplete", "Level clear!", {980, 1280}, kGreen);
+  const PopupParts popup =
+      Popup(stage.playRoot, "PigBankComplete", "Level clear!", {980, 1280}, kGreen);
   popup.root.Add<PigBankWinPanel>();
   bank._pigBankComplete = popup.animation;
 
