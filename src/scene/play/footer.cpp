@@ -161,7 +161,7 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
   RecallButton(firing, "FunctionBackAllBall").onClick.Add(&ui, &PlayUI::FunctionBackAllBall);
   BuildRescueLegend(footer, ui);
 
-  Object& gravity = Footer(*ui._gravityPanel).AddChild("Buttons", At(0, -50, 0, 0));
+  Object& gravity = Footer(*ui._gravityPanel).AddChild("Buttons", Fill());
   ui._btnUndoGravity = UndoButton(gravity, ui, kOrange, "Free", Sprite("icons/video"));
   ui._btnRecallGravity = RecallButton(gravity, "BackAllBall");
   Button& bonus = IconButton(gravity, "SpawnBallBonus", "item_add_ball", At(540, 0, 120, 120));

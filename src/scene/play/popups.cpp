@@ -100,7 +100,7 @@ void BuildRevivePopup(PlayUI& ui) {
 void BuildUnlockPopups(PlayUI& ui) {
   ui.popupUnlockInteresttrip =
       Announce(ui, {"UnlockInterestTrip", "New trip!", "unlock_trip",
-                    "A new stop on the Interest Trip is open. Go and collect its red stars!",
+                    "A new stop on the Interest Trip is open. Collect its red stars!",
                     "OpenInteresttrip", &PlayUI::OpenInteresttrip});
   ui.popupUnlockRescueMode =
       Announce(ui, {"UnlockRescue", "New rescue!", "unlock_rescue",
