@@ -77,7 +77,8 @@ void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& fol
   Tally tally;
   Monkey monkey(seed, setup, folder, tally);
   monkey.mayRestart = false;
-  monkey.favourite = Dice(seed).OneOf({"Shop", "Shop", "Album", ""});
+  monkey.drawnPercent = 0;
+  monkey.favourites = {"OpenShop", "/Buy", "/Content/", "OpenAlbum", "ChoosePhoto", "/Unlock", "/Use"};
   monkey.Restart();
   World& world = World::Current();
   world.onFrameStart.Add(&world, [] {
@@ -89,7 +90,8 @@ void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& fol
   if (write(ready, "!", 1) == 1) monkey.Play(std::numeric_limits<int>::max());
 }
 
-void KillAfter(std::chrono::microseconds life, const std::function<void(int ready)>& play) {
+// The life counts from the byte that the child writes or, `fromLaunch`, from before its start-up.
+void KillAfter(std::chrono::microseconds life, bool fromLaunch, const std::function<void(int ready)>& play) {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("cannot make a pipe");
   std::fflush(stdout);
@@ -103,12 +105,13 @@ void KillAfter(std::chrono::microseconds life, const std::function<void(int read
   }
   close(ready[1]);
   char byte = 0;
-  if (read(ready[0], &byte, 1) == 1) std::this_thread::sleep_for(life);
-  close(ready[0]);
+  const bool isUp = fromLaunch || read(ready[0], &byte, 1) == 1;
+  if (isUp) std::this_thread::sleep_for(life);
   kill(child, SIGKILL);
+  close(ready[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!byte || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+  if (!isUp || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
     throw Finding("the game ended before it was killed");
   }
 }
@@ -129,9 +132,13 @@ void Examine(const fs::path& folder, Tally& tally) {
     tally.events["payments before a kill"] +=
         Ledger(commits[i].entries).HasPaidSince(Ledger(commits[i - 1].entries));
   }
-  const Commit& last = commits.at(commits.size() - 1);
   const int seal = TakeSeal(saved, kFirstSeal);
   if (seal != TakeSeal(saved, kLastSeal)) throw Finding("half of a commit was kept");
+  if (commits.empty()) {
+    ++tally.events["kills during start-up"];
+    return;
+  }
+  const Commit& last = commits.back();
   if (seal < last.seal) throw Finding("a commit was lost");
   if (saved == last.entries) return;
   // Killed between a commit and its entry in the journal.
@@ -145,6 +152,7 @@ bool KillAtRandom(const Plan& plan) {
   Tally tally;
   int failures = 0;
   std::optional<TempFolder> folder;
+  bool hasRecord = false;
   for (int round = 0; round < plan.rounds; ++round) {
     const std::uint64_t seed = plan.seed + static_cast<std::uint64_t>(round);
     Trail::Begin(fmt::format("kill {} of quindle-monkey kill --seed {}", round + 1, plan.seed));
@@ -153,12 +161,13 @@ bool KillAtRandom(const Plan& plan) {
     // No test aid erases the store, and no download replaces it.
     setup.settings = R"({"sign_in": "decline"})";
     setup.options.store.clear();
-    if (round % kKillsPerSave == 0) {
-      folder.emplace();
-      setup.options.store["Player"] = DrawRichRecord(dice);
-    }
+    if (round % kKillsPerSave == 0) folder.emplace(), hasRecord = false;
+    const bool fromLaunch = dice.Percent(15);
+    if (!hasRecord) setup.options.store["Player"] = DrawRichRecord(dice);
+    hasRecord |= !fromLaunch;
+    fs::remove(folder->Path() / "journal");
     try {
-      KillAfter(std::chrono::microseconds(dice.Int(0, 600'000)),
+      KillAfter(std::chrono::microseconds(dice.Int(0, fromLaunch ? 40'000 : 800'000)), fromLaunch,
                 [&](int ready) { PlayUntilKilled(seed, setup, folder->Path(), ready); });
       Examine(folder->Path(), tally);
     } catch (const std::exception& error) {

@@ -82,7 +82,14 @@ void Monkey::Play(long inputs) {
   }
 }
 
+void Monkey::Draw() {
+  Trail::Add("draw the frame");
+  ++_tally.events["frames drawn"];
+  _game->Shot(_options.dataFolder / "frame.png");
+}
+
 void Monkey::ChangeMood() {
+  if (_dice.Percent(drawnPercent)) Draw();
   if (_dice.Percent(40)) CheckPlayGoesOn();
   if (_dice.Percent(20)) CheckMenuIsReachable();
   if (mayRestart && _dice.Percent(5)) Restart();
@@ -157,7 +164,8 @@ double Monkey::Appeal(const std::string& key) const {
   if (std::ranges::any_of(kWaysOut, [&](const char* name) { return key.ends_with(name); })) {
     appeal *= 0.3;
   }
-  return !favourite.empty() && key.find(favourite) != key.npos ? 30 * appeal : appeal;
+  const auto isInKey = [&](std::string_view word) { return key.find(word) != key.npos; };
+  return std::ranges::any_of(favourites, isInKey) ? 30 * appeal : appeal;
 }
 
 void Monkey::UseSomeControl() {

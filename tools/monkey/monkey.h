@@ -40,10 +40,12 @@ class Monkey {
   std::function<void(Options&)> beforeStart;
   // Of the server's answers, from the next start on.
   int damagedAnswerPercent = 0;
+  // The chance that it looks at the screen when its mood changes. Drawing is slow.
+  int drawnPercent = 2;
   // When off, the game runs on even after its Quit button.
   bool mayRestart = true;
-  // Controls whose path holds this are pressed far more often than the rest.
-  std::string favourite;
+  // Controls whose path holds one of these are pressed far more often than the rest.
+  std::vector<std::string_view> favourites;
 
   // Quits the game if it runs, and starts it.
   void Restart();
@@ -60,6 +62,7 @@ class Monkey {
   enum class Mood { Browse, Frenzy, Win, Lose };
 
   void Quit();
+  void Draw();
   void ChangeMood();
   void Act();
   void PlayTurn();

@@ -72,6 +72,7 @@ std::string Printed(const StoreValue& value) {
 void Vandal::Play(long inputs) {
   const long end = _tally.inputs + inputs;
   _monkey.damagedAnswerPercent = 60;
+  _monkey.drawnPercent = 8;
   _monkey.Play(50);
   _monkey.beforeStart = [this](Options& options) {
     _folder = options.dataFolder;
@@ -80,7 +81,8 @@ void Vandal::Play(long inputs) {
   };
   while (_tally.inputs < end) {
     _monkey.Restart();
-    _monkey.favourite = _dice.OneOf({"", "", "Cloud", "Leaderboard", "Profile", "GiftCode"});
+    _monkey.favourites = _dice.OneOf<std::vector<std::string_view>>(
+        {{}, {}, {"OpenSettings", "Cloud"}, {"OpenSettings", "GiftCode"}, {"Leaderboard", "Profile"}});
     _monkey.Play(120);
     if (_dice.Percent(50)) continue;
     _monkey.CheckMenuIsReachable();
