@@ -105,7 +105,7 @@ void Monkey::ChangeMood() {
 }
 
 void Monkey::PlayTurn() {
-  if (!GetToAim()) {
+  if (!GetToAim(true)) {
     ++_tally.events["games played to their end"];
     _mood = _dice.OneOf({Mood::Browse, Mood::Browse, Mood::Frenzy});
     _moodLeft = _dice.Int(10, 40);

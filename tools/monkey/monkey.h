@@ -83,7 +83,7 @@ class Monkey {
 
   bool TapNamed(std::initializer_list<std::string_view> prefixes);
   void CloseWhatIsOnTop(int attempt);
-  bool GetToAim();
+  bool GetToAim(bool leavesEndingAlone = false);
   [[noreturn]] void DeadEnd(std::string_view what) const;
   void WatchStore();
 

@@ -65,20 +65,18 @@ void Monkey::CheckMenuIsReachable() {
 }
 
 // Answers false when the game has ended instead, with a way on showing, or has been left.
-bool Monkey::GetToAim() {
+bool Monkey::GetToAim(bool leavesEndingAlone) {
   double waited = 0;
   for (int attempt = 0; IsPlayScreenUp(); Pass(kPatience)) {
     const PlayUI& screen = *PlayUI::Instance;
     const StatePlayPanel state = screen.currentState();
     const bool isOver = state == StatePlayPanel::Win || state == StatePlayPanel::Lose;
-    if (isOver && CanReach({"Btn_Main", "Revive"})) return false;
+    if (isOver && (leavesEndingAlone || CanReach({"Btn_Main", "Revive"}))) return false;
 
     const bool isCovered =
         AnyWithTag(kPopupTag) || !IsInGame() || CanReach({"CloseAd", "DiceHide"});
     if (isCovered || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
       if (++attempt > kMostInputsToGetOut) DeadEnd("the game cannot be got back to");
-      // The panel that ends a game is for the caller to find.
-      if (isOver && attempt < 8) continue;
       if (!TapNamed({"PlayPreview", "Btn_Main"}) && isCovered) CloseWhatIsOnTop(attempt);
     } else if (Bot::CanShoot()) {
       return true;
@@ -92,12 +90,15 @@ bool Monkey::GetToAim() {
 }
 
 void Monkey::CheckPlayGoesOn() {
-  // A popup may open by itself under the finger, but not every time.
+  // Something may be opening or closing under the finger, but not every time.
   for (int misfires = 0; GetToAim(); ++misfires) {
     if (misfires == 4) DeadEnd("a release does not shoot");
     Note("shoot, to see the turn end");
     _bot->Shoot(_bot->ChooseShot());
-    if (Bot::CanShoot()) continue;
+    if (Bot::CanShoot()) {
+      Pass(1);
+      continue;
+    }
     ++_tally.events["turns seen to end"];
     GetToAim();
     return;
