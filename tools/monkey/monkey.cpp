@@ -55,7 +55,7 @@ void Monkey::Restart() {
   _bot.emplace(*_game, _dice.Int(0, 1000));
   _bot->angles = 12;
 
-  _sceneMark = nullptr;
+  _ledger.reset();
   WatchStore();
   World::Current().onCommit.Add(&World::Current(), [this] {
     // The last commit comes from a destructor.

@@ -25,6 +25,7 @@ struct Tally {
   std::map<std::string, long> events;
   // On the game's clock.
   double longestTurn = 0;
+  std::string longestTurnWas;
   std::set<std::string> damagedKeys;
 
   void PrintEvents() const;
@@ -42,6 +43,8 @@ class Monkey {
   int damagedAnswerPercent = 0;
   // The chance that it looks at the screen when its mood changes. Drawing is slow.
   int drawnPercent = 2;
+  // Whether a turn may need the recall button to end, as in a map that has a trap for balls.
+  bool mayRecall = false;
   // When off, the game runs on even after its Quit button.
   bool mayRestart = true;
   // Controls whose path holds one of these are pressed far more often than the rest.

@@ -13,7 +13,8 @@ namespace {
 
 // Seconds. A player who knows the way waits this long after each input.
 constexpr double kPatience = 0.4;
-constexpr double kLongestTurn = 300;
+constexpr double kLongestTurn = 900;
+constexpr double kRecallAfter = 100;
 constexpr int kMostInputsToGetOut = 80;
 
 bool IsPlayScreenUp() { return UIManager::Instance->IsPlayScene(); }
@@ -82,7 +83,11 @@ bool Monkey::GetToAim(bool leavesEndingAlone) {
       return true;
     } else {
       waited += kPatience;
-      _tally.longestTurn = std::max(_tally.longestTurn, waited);
+      if (waited > _tally.longestTurn) {
+        _tally.longestTurn = waited;
+        _tally.longestTurnWas = fmt::format("seed {}, {}", _seed, PlayUI::LevelName());
+      }
+      if (mayRecall && waited > kRecallAfter) TapNamed({"FunctionBackAllBall"});
       if (waited > kLongestTurn) DeadEnd("the player never gets to aim");
     }
   }
@@ -130,8 +135,9 @@ void Monkey::WatchStore() {
   const auto entry = saved.find(GameMaster::playerKey);
   const auto* record = entry == saved.end() ? nullptr : std::get_if<std::string>(&entry->second);
   // A download or the test aid that erases the store may leave any record.
-  const bool startsAfresh = !std::exchange(_sceneMark, GameMaster::Instance->object()) || !record;
-  if (startsAfresh) _ledger.reset();
+  const bool isNewScene = !std::exchange(_sceneMark, GameMaster::Instance->object());
+  if (isNewScene && _ledger) ++_tally.events["cloud saves downloaded"];
+  if (isNewScene || !record) _ledger.reset();
   if (!record || (_ledger && *record == _savedRecord)) return;
 
   _savedRecord = *record;

@@ -17,7 +17,7 @@ void Report(const Plan& plan, const Tally& tally, int failures) {
   tally.PrintEvents();
   if (!tally.damagedKeys.empty())
     fmt::print("damaged keys: {}\n", fmt::join(tally.damagedKeys, " "));
-  fmt::print("longest wait for a turn: {:.0f} s\n", tally.longestTurn);
+  fmt::print("longest wait for a turn: {:.0f} s ({})\n", tally.longestTurn, tally.longestTurnWas);
   fmt::print("controls used: {} of {}\n", tally.controls.Size() - unused.size(),
              tally.controls.Size());
   fmt::print("{} inputs in {} rounds, {} failed\n", tally.inputs, plan.rounds, failures);

@@ -73,6 +73,7 @@ void Vandal::Play(long inputs) {
   const long end = _tally.inputs + inputs;
   _monkey.damagedAnswerPercent = 60;
   _monkey.drawnPercent = 8;
+  _monkey.mayRecall = true;
   _monkey.Play(50);
   _monkey.beforeStart = [this](Options& options) {
     _folder = options.dataFolder;

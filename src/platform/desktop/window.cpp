@@ -14,6 +14,12 @@
 #include "engine/render/scene_painter.h"
 #include "engine/world.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded. What its globals hold would look leaked once it had gone, and in a
+// module too nameless to suppress.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
