@@ -155,7 +155,9 @@ void GameMaster::FinishLevel(int level, int starIndex) {
       RaiseAndSubmit(typeNormalStars, _data.TotalStars, GetStar());
       UIManager::Instance->UpdateScene(level);
       if (BarGetScore::Instance) BarGetScore::Instance->LoadData();
-      const auto seconds = static_cast<int>(DateTime::Now().SecondsSince(startTime));
+      // The clock may have been set to anything in the meantime.
+      const double played = DateTime::Now().SecondsSince(startTime);
+      const auto seconds = static_cast<int>(std::clamp(played, -2e9, 2e9));
       Send(TrackingEvents::LevelFinish("win", seconds, score, stars));
       break;
     }

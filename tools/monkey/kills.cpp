@@ -78,7 +78,8 @@ void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& fol
   Monkey monkey(seed, setup, folder, tally);
   monkey.mayRestart = false;
   monkey.drawnPercent = 0;
-  monkey.favourites = {"OpenShop", "/Buy", "/Content/", "OpenAlbum", "ChoosePhoto", "/Unlock", "/Use"};
+  monkey.favourites = {"OpenShop",    "/Buy",    "/Content/", "OpenAlbum",
+                       "ChoosePhoto", "/Unlock", "/Use"};
   monkey.Restart();
   World& world = World::Current();
   world.onFrameStart.Add(&world, [] {
@@ -91,7 +92,8 @@ void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& fol
 }
 
 // The life counts from the byte that the child writes or, `fromLaunch`, from before its start-up.
-void KillAfter(std::chrono::microseconds life, bool fromLaunch, const std::function<void(int ready)>& play) {
+void KillAfter(std::chrono::microseconds life, bool fromLaunch,
+               const std::function<void(int ready)>& play) {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("cannot make a pipe");
   std::fflush(stdout);

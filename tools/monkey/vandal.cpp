@@ -82,8 +82,11 @@ void Vandal::Play(long inputs) {
   };
   while (_tally.inputs < end) {
     _monkey.Restart();
-    _monkey.favourites = _dice.OneOf<std::vector<std::string_view>>(
-        {{}, {}, {"OpenSettings", "Cloud"}, {"OpenSettings", "GiftCode"}, {"Leaderboard", "Profile"}});
+    _monkey.favourites = _dice.OneOf<std::vector<std::string_view>>({{},
+                                                                     {},
+                                                                     {"OpenSettings", "Cloud"},
+                                                                     {"OpenSettings", "GiftCode"},
+                                                                     {"Leaderboard", "Profile"}});
     _monkey.Play(120);
     if (_dice.Percent(50)) continue;
     _monkey.CheckMenuIsReachable();
