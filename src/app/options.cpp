@@ -22,9 +22,13 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 platform::StoreEntries ReadStoreFile(const std::string& file) {
   std::ifstream stream(file);
+  if (!stream || std::filesystem::is_directory(file)) {
+    throw std::runtime_error("--store: cannot read " + file);
+  }
   const auto document = nlohmann::json::parse(stream, nullptr, false);
-  if (!document.is_object())
+  if (!document.is_object()) {
     throw std::runtime_error("--store: " + file + " is not one JSON object");
+  }
   platform::StoreEntries entries;
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {

@@ -57,6 +57,7 @@ TEST_F(ProgramTest, BadInputIsOneLineAndAFailure) {
       {"quindle-drive --settings wrong.json", "test_mode"},
       {"quindle-drive --now noon", "--now"},
       {"quindle-drive --store wrong.json.missing", "--store"},
+      {"quindle-drive --store bare", "--store"},
       {"bare/bin/quindle-drive", "missing asset"},
   };
   for (const auto& [command, words] : cases) {
@@ -74,7 +75,7 @@ TEST_F(ProgramTest, TheDriverAnswersEveryCommandWithOneLine) {
   folder.Write("store.json", R"({"View3D": 1, "name": "Ada"})");
   const std::pair<const char*, bool> commands[] = {{"store", true},
                                                    {"tree", true},
-                                                   {"tree all", true},
+                                                   {"tree  all ", true},
                                                    {"shot a.png", true},
                                                    {"wait 0.5", true},
                                                    {"press 1 1", true},
@@ -98,10 +99,13 @@ TEST_F(ProgramTest, TheDriverAnswersEveryCommandWithOneLine) {
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.out.size(), std::size(commands));
   const auto answer = [&](std::size_t index) { return nlohmann::json::parse(result.out[index]); };
-  for (std::size_t i = 0; i < result.out.size(); ++i)
+  for (std::size_t i = 0; i < result.out.size(); ++i) {
     EXPECT_EQ(answer(i)["ok"], commands[i].second) << commands[i].first;
+  }
   EXPECT_EQ(answer(0)["store"]["name"], "Ada");
   EXPECT_NE(result.out[1].find(R"({"path":"Canvas","components":["Canvas")"), std::string::npos);
+  EXPECT_EQ(answer(1)["objects"].front()["path"], "BackdropCanvas");
+  EXPECT_TRUE(answer(1)["objects"].back()["path"].get<std::string>().starts_with("Canvas/"));
   EXPECT_NE(result.out[1].find(R"("rect":[0.0,0.0,270.0,600.0])"), std::string::npos);
   EXPECT_GT(answer(2)["objects"].size(), answer(1)["objects"].size());
 

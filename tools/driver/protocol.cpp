@@ -1,11 +1,12 @@
 #include "driver/protocol.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "driver/driver.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 
 namespace quindle {
@@ -37,10 +38,28 @@ Vec2 Point(const std::string& text) {
   return {numbers[0], numbers[1]};
 }
 
+std::string Trimmed(const std::string& text) {
+  constexpr const char* kBlanks = " \t";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+// Backdrops are drawn first, then the world, then the other canvases.
+std::vector<Object*> RootsInDrawingOrder(const Object& parent) {
+  std::vector<Object*> roots = parent.Children();
+  std::ranges::stable_sort(roots, {}, [](const Object* root) {
+    const auto* canvas = root->Get<Canvas>();
+    return !canvas ? 0 : canvas->isBackdrop ? -1 : 1;
+  });
+  return roots;
+}
+
 Json Describe(const Object& object, const std::string& prefix) {
   Json entry{{"path", prefix + object.Path()}, {"components", Json::array()}};
-  for (const auto& component : object.Components())
+  for (const auto& component : object.Components()) {
     entry["components"].push_back(component->TypeName());
+  }
   if (const auto rect = Driver::ScreenRect(object)) {
     const auto tidy = [](double value) { return std::round(value * 10) / 10; };
     entry["rect"] = {tidy(rect->min.x), tidy(rect->min.y), tidy(rect->Size().x),
@@ -56,7 +75,7 @@ Json Tree(const std::string& which) {
   const World& world = World::Current();
   Json objects = Json::array();
   const auto list = [&](const Object& parent, const std::string& prefix) {
-    for (Object* root : parent.Children()) {
+    for (Object* root : RootsInDrawingOrder(parent)) {
       for (const Object* object : root->Tree()) {
         if (which.empty() && !object->ActiveInHierarchy()) continue;
         objects.push_back(Describe(*object, prefix));
@@ -106,8 +125,9 @@ void Run(Driver& driver, const std::string& command, const std::string& rest, Js
   if (command == "clock") return MoveClock(driver, Numbers(rest, 1, -1e11, 1e11)[0]);
   if (command == "shot") return Shot(driver, rest);
   if (command == "tap") {
-    if (!driver.Tap(rest))
+    if (!driver.Tap(rest)) {
       throw Refusal{"the pointer can reach no shown object named \"" + rest + "\""};
+    }
   } else if (command == "tree") {
     answer["objects"] = Tree(rest);
   } else if (command == "store") {
@@ -125,6 +145,7 @@ std::string ExecuteCommand(Driver& driver, const std::string& line) {
   words >> command;
   words.get();
   std::getline(words, rest, '\r');
+  if (command != "type") rest = Trimmed(rest);
 
   Json answer{{"ok", true}};
   try {
