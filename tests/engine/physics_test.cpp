@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <malloc.h>
+
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "support/world_test.h"
@@ -130,6 +132,20 @@ TEST_F(Physics, CameraRaysFindThePointThatWasDrawnThere) {
   }
   plane.SetActive(false);
   EXPECT_FALSE(physics.Raycast(camera.ScreenRay({270, 480})));
+}
+
+TEST_F(Physics, MovingCollidersLeaveNothingBehindWithoutRigidBodies) {
+  std::vector<Object*> bricks;
+  for (int x = 0; x < 100; ++x) bricks.push_back(&Place({x, 0}).SetBox(Vec2(1)).object());
+  const auto heapAfter = [&](int frames) {
+    while (frames-- > 0) {
+      for (Object* brick : bricks) brick->SetPosition(Vec2(brick->Position().x, frames % 2));
+      Frames(1);
+    }
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+  };
+  const std::size_t settled = heapAfter(10);
+  EXPECT_LT(heapAfter(500), settled + 50'000);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// 2D colliders and the two kinds of moving body. Physics works in the world's x and y, in world
-// units.
+// 2D colliders and the two kinds of moving body, in the world's x and y and in its units.
 #pragma once
 
 #include <optional>
@@ -19,8 +18,7 @@ struct PhysicsMaterial {
 };
 
 // A circle or a convex polygon that follows its object's position, angle, scale and layer. It
-// stands still unless the object also has a RigidBody or a SweptBody. It takes part while it is
-// shown.
+// takes part while shown, and stands still unless the object also has a RigidBody or a SweptBody.
 class Collider : public Component {
  public:
   // In local units.

@@ -35,8 +35,9 @@ RoundedShape Grown(const b2Fixture& fixture, float radius, Corners& storage) {
   }
   const auto& polygon = *static_cast<const b2PolygonShape*>(fixture.GetShape());
   const auto count = static_cast<std::size_t>(polygon.m_count);
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count; ++i) {
     storage[i] = FromBox(b2Mul(transform, polygon.m_vertices[i]));
+  }
   return {{storage.data(), count}, radius};
 }
 
@@ -80,8 +81,9 @@ class PhysicsWorld::ContactLog : public b2ContactListener {
 
   void Report() {
     for (const Entry& entry : std::exchange(_entries, {})) {
-      if (!entry.self || !entry.other || !entry.self->IsShown() || !entry.other->IsShown())
+      if (!entry.self || !entry.other || !entry.self->IsShown() || !entry.other->IsShown()) {
         continue;
+      }
       const Collision collision{*entry.other, entry.point, entry.normal};
       entry.self->object().NotifyComponents([&](Component& component) {
         if (!entry.isNew) {
@@ -260,10 +262,11 @@ void PhysicsWorld::StepRigidBodies() {
     body->_collider->_body->SetGravityScale(body->gravityScale);
     moving.push_back(body.Get());
   }
-  if (moving.empty()) return;
 
+  // Box2D lists every collider that was made or moved until its next step, and searches that list
+  // for each one that is removed. So it steps even when it has nothing to solve.
   _world->SetGravity(ToBox(gravity));
-  _world->Step(kStep, 8, 3);
+  _world->Step(moving.empty() ? 0 : kStep, 8, 3);
   for (RigidBody* body : moving) {
     Collider& collider = *body->_collider;
     body->velocity = FromBox(collider._body->GetLinearVelocity());
@@ -308,8 +311,9 @@ void PhysicsWorld::Fly(SweptBody& body) {
     } else {
       const Collision collision{other, hit->point, hit->normal};
       object.NotifyComponents([&](Component& component) { component.OnCollisionEnter(collision); });
-      if (glm::dot(body.velocity, hit->normal) < 0)
+      if (glm::dot(body.velocity, hit->normal) < 0) {
         body.velocity = glm::reflect(body.velocity, hit->normal);
+      }
     }
   }
 }
@@ -345,8 +349,9 @@ std::optional<CastHit> PhysicsWorld::Cast(
           const RoundedShape shape = Grown(fixture, radius, corners);
           std::optional<SweepHit> hit =
               Sweep(shape, start, direction, first ? first->distance : length);
-          if (!hit && fixture.IsSensor() && Separation(shape, start).distance < 0)
+          if (!hit && fixture.IsSensor() && Separation(shape, start).distance < 0) {
             hit = {0, -direction};
+          }
           if (!hit || (first && hit->distance >= first->distance)) return;
           first = {&collider, hit->distance,
                    start + direction * hit->distance - hit->normal * radius, hit->normal};

@@ -36,8 +36,9 @@ SweepHit Separation(const RoundedShape& shape, Vec2 point) {
     const Vec2 away =
         offset - edge.along * glm::clamp(glm::dot(offset, edge.along), 0.f, edge.length);
     const float distance = glm::length(away);
-    if (distance < nearest.distance)
+    if (distance < nearest.distance) {
       nearest = {distance, distance > 0 ? away / distance : edge.Normal()};
+    }
   }
   const SweepHit& closest = shape.corners.size() > 2 && face.distance < 0 ? face : nearest;
   return {closest.distance - shape.radius, closest.normal};
@@ -62,8 +63,9 @@ std::optional<SweepHit> Sweep(const RoundedShape& shape, Vec2 start, Vec2 direct
     if (edge.length > 0 && closing > kGraze && height > -kGraze) {
       const float distance = std::max(height, 0.f) / closing;
       const float along = glm::dot(offset + direction * distance, edge.along);
-      if (along >= 0 && along <= edge.length)
+      if (along >= 0 && along <= edge.length) {
         return distance <= length ? std::optional(SweepHit{distance, edge.Normal()}) : std::nullopt;
+      }
     }
 
     const float ahead = -glm::dot(offset, direction);
