@@ -37,8 +37,9 @@ void InputQueue::BeginFrame() {
     // The end of a drag gets a frame of its own, so that the game sees where it ended while held.
     if (event.kind == Kind::Release && wasDragged) break;
     _pointerEvents.pop_front();
-    if (event.kind == Kind::Release) {
+    if (event.kind == Kind::Release || event.kind == Kind::Cancel) {
       _frame.wasReleased = std::exchange(_frame.isHeld, false);
+      _frame.wasCancelled = event.kind == Kind::Cancel;
       continue;
     }
     wasDragged = _frame.isHeld;

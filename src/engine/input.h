@@ -15,7 +15,7 @@ Vec2 PointerPosition();
 bool PointerPressed();
 bool PointerHeld();
 bool PointerReleased();
-// Whether the latest press landed on the interface. Such a press must not aim.
+// Whether the latest press landed on the interface or beside the picture. It must not aim then.
 bool PressIsOnInterface();
 // True in the frame in which the back key went down, until someone consumes it.
 bool BackPressed();
@@ -33,6 +33,8 @@ class InputQueue {
     bool isHeld = false;
     bool wasPressed = false;
     bool wasReleased = false;
+    // The release was not the player's, and so is no click.
+    bool wasCancelled = false;
     bool pressIsOnInterface = false;
     bool back = false;
     // Notches, positive away from the player.
@@ -44,6 +46,8 @@ class InputQueue {
   void Press(Vec2 position) { _pointerEvents.push_back({Kind::Press, position}); }
   void Move(Vec2 position) { _pointerEvents.push_back({Kind::Move, position}); }
   void Release() { _pointerEvents.push_back({Kind::Release, {}}); }
+  // Ends a press whose release may never be reported.
+  void Cancel() { _pointerEvents.push_back({Kind::Cancel, {}}); }
   void Wheel(float notches) { _wheel += notches; }
   void Back() { _back = true; }
   void Type(std::string_view text) { _typed += text; }
@@ -52,7 +56,7 @@ class InputQueue {
   Frame& Current() { return _frame; }
 
  private:
-  enum class Kind { Press, Move, Release };
+  enum class Kind { Press, Move, Release, Cancel };
   struct PointerEvent {
     Kind kind;
     Vec2 position;

@@ -174,6 +174,7 @@ void World::SetPaused(bool isPaused) {
 
 void World::SetFocus(bool hasFocus) {
   if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+  if (!hasFocus) Service<InputQueue>().Cancel();
   NotifyAll(&Component::OnApplicationFocus, hasFocus);
 }
 

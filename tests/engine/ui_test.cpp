@@ -55,6 +55,29 @@ TEST_F(Interface, TheTopmostImageTakesThePointer) {
   EXPECT_EQ(log, "over under under ");
 }
 
+TEST_F(Interface, LosingTheFocusEndsAPressWithNoClick) {
+  Logged(canvas, "left", At(-200, 0, 200, 200));
+  const Button& right = Logged(canvas, "right", At(200, 0, 200, 200));
+  input.Press(Canvas::ToScreen({-200, 0}));
+  Frames(1);
+  // A window that is minimised during a press is never told of the release.
+  world.SetFocus(false);
+  world.SetFocus(true);
+  Frames(1);
+  EXPECT_FALSE(Input::PointerHeld());
+  Tap(right.object());
+  EXPECT_EQ(log, "right ");
+}
+
+TEST_F(Interface, APressBesideThePictureReachesNothing) {
+  Logged(canvas, "parked", At(900, 0, 200, 200));
+  for (const Vec2 point : {Vec2(900, 0), Vec2(-900, 0), Vec2(0, 1200)}) {
+    Drag(point, point);
+    EXPECT_TRUE(Input::PressIsOnInterface()) << "it would aim past a popup";
+  }
+  EXPECT_EQ(log, "");
+}
+
 TEST_F(Interface, ADragScrollsAndGlidesAndIsNoClick) {
   auto& scroll = ScrollView::Create(canvas, "List", At(0, 0, 600, 600));
   auto& list = scroll.object().Add<RecycledList>();

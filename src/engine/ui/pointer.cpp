@@ -76,17 +76,22 @@ void PointerRouter::Route() {
   } else if (input.isHeld) {
     Hold(point);
   } else if (input.wasReleased) {
+    if (input.wasCancelled) LetGoOfPressed();
     Release(point);
   }
   if (input.wheel != 0) {
-    if (const auto control = NearestDraggable(HitTest(point)); Listens(control))
+    if (const auto control = NearestDraggable(HitTest(point)); Listens(control)) {
       control->OnWheel(input.wheel);
+    }
   }
 }
 
 void PointerRouter::Press(Vec2 point) {
-  const Object* hit = HitTest(point);
-  Service<InputQueue>().Current().pressIsOnInterface = hit != nullptr;
+  // No popup covers the bars beside a letterboxed picture, so a press there must reach nothing.
+  InputQueue::Frame& input = Service<InputQueue>().Current();
+  const bool isInPicture = Rect{Vec2(0), Screen::Size()}.Contains(input.pointer);
+  const Object* hit = isInPicture ? HitTest(point) : nullptr;
+  input.pressIsOnInterface = hit || !isInPicture;
   _pressed = NearestControls(hit, &Control::WantsPress);
   _draggable = NearestDraggable(hit);
   _lastPoint = point;

@@ -33,8 +33,7 @@ glm::ivec2 SizeThatFitsTheScreen() {
   return {9 * unit, 16 * unit};
 }
 
-// With no display SDL falls back on drivers that show nothing, which would leave a game nobody can
-// see.
+// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
 bool ShowsNothingUnasked() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
@@ -154,8 +153,9 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: return input.Wheel(event.wheel.preciseY);
     case SDL_TEXTINPUT: return input.Type(event.text.text);
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT) {
         input.Press(ToScreen(event.button.x, event.button.y));
+      }
       return;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.Release();
@@ -163,7 +163,9 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.Back();
       if (event.key.keysym.sym == SDLK_BACKSPACE) input.Type("\b");
-      if (event.key.keysym.sym == SDLK_RETURN) input.Type("\n");
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+        input.Type("\n");
+      }
       return;
     default: return;
   }
