@@ -54,8 +54,9 @@ void Application::Start(glm::ivec2 screenSize) {
   engine::WorldConfig config{.assetFolder = platform::AssetFolder(),
                              .screenSize = screenSize,
                              .seed = _options.seed ? *_options.seed : std::random_device()()};
-  if (_options.isDriven)
+  if (_options.isDriven) {
     config.virtualWallClock = _options.now.value_or(engine::DateTime::SystemNow());
+  }
   _world.emplace(std::move(config));
   ProvideServices();
   _world->LoadScene(BuildScene);

@@ -18,8 +18,7 @@ struct Options {
   std::optional<glm::ivec2> size;
   std::optional<std::uint64_t> seed;
 
-  // The rest is the driver's. A driven game has a virtual clock, no sound device and opens no
-  // links.
+  // The rest is the driver's. A driven game has a virtual clock, is silent and opens no links.
   bool isDriven = false;
   std::optional<engine::DateTime> now;
   // Written to the store before start-up.

@@ -75,8 +75,9 @@ std::vector<Table> Table::List(std::size_t minimum) const {
   if (!_value->is_array()) Refuse("expected a list");
   if (_value->size() < minimum) Refuse(fmt::format("expected at least {} entries", minimum));
   std::vector<Table> entries;
-  for (const Json& entry : *_value)
+  for (const Json& entry : *_value) {
     entries.push_back(Inner(entry, fmt::format("[{}]", entries.size())));
+  }
   return entries;
 }
 

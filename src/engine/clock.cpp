@@ -62,8 +62,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   };
   const auto date = chrono::year(number(0, 4)) / number(5, 2) / number(8, 2);
   const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-  if (!date.ok() || number(0, 4) < 1 || hour > 23 || minute > 59 || second > 59)
+  if (!date.ok() || number(0, 4) < 1 || hour > 23 || minute > 59 || second > 59) {
     return std::nullopt;
+  }
   const std::int64_t days = chrono::sys_days(date).time_since_epoch().count() + kDaysBefore1970;
   return DateTime{days * kTicksPerDay + (hour * 3600 + minute * 60 + second) * kTicksPerSecond};
 }

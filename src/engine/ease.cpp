@@ -36,14 +36,11 @@ float Evaluate(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return 1 - rest * rest;
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::InQuart: return t * t * t * t;
     case Ease::OutQuart: return 1 - rest * rest * rest * rest;
     case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-    case Ease::InBack: return Back(t);
     case Ease::OutBack: return 1 - Back(rest);
     case Ease::InElastic: return Elastic(t);
-    case Ease::OutElastic: return 1 - Elastic(rest);
     case Ease::OutBounce: return Bounce(t);
   }
   return t;

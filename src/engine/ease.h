@@ -6,14 +6,11 @@ enum class Ease {
   Linear,
   InQuad,
   OutQuad,
-  InOutQuad,
   InQuart,
   OutQuart,
   InOutSine,
-  InBack,
   OutBack,
   InElastic,
-  OutElastic,
   OutBounce,
 };
 

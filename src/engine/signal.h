@@ -95,11 +95,6 @@ class Signal {
       if (found != chain.end()) chain.erase(found);
     });
   }
-  void RemoveAllOf(const Trackable* owner) {
-    Edit([&](Chain& chain) {
-      std::erase_if(chain, [&](const Listener& listener) { return listener.Owner() == owner; });
-    });
-  }
   void Clear() { _chain.reset(); }
   bool IsEmpty() const { return !_chain || _chain->empty(); }
 

@@ -43,7 +43,7 @@ constexpr Channel kColor{[](Trackable& target) {
                          }};
 
 // Bit i: the tween drives number i of its channel and leaves the others to whoever else does.
-enum Axes : unsigned { kX = 1, kY = 2, kZ = 4, kW = 8, kXyz = 7, kXyzw = 15 };
+enum Axes : unsigned { kX = 1, kY = 2, kZ = 4, kW = 8, kXyz = 7 };
 
 }  // namespace
 
@@ -95,8 +95,7 @@ struct TweenState {
     duration = duration > 0 ? glm::length(way) / duration : 0;
   }
 
-  // Sets the value for `time` seconds after the tween was made, and answers whether that is its
-  // end.
+  // Sets the value for `time` seconds after the tween was made. Answers whether that is its end.
   bool Seek(double time) {
     if (time + kTolerance < delay) return false;
     if (!hasBegun) Begin();
@@ -321,10 +320,6 @@ Tween MoveY(Object& object, float to, float seconds) {
   return Drive(object, kPosition, kY, Vec4(to), seconds);
 }
 
-Tween MoveZ(Object& object, float to, float seconds) {
-  return Drive(object, kPosition, kZ, Vec4(to), seconds);
-}
-
 Tween LocalMove(Object& object, Vec3 to, float seconds) {
   return Drive(object, kLocalPosition, kXyz, Vec4(to, 0), seconds);
 }
@@ -388,10 +383,6 @@ Tween ShakePosition(Object& object, Vec3 strength, float seconds, int vibrato, f
     return glm::mix(corners[leg], corners[leg + 1], along - static_cast<float>(leg));
   };
   return Drive(object, kLocalPosition, kXyz, Vec4(0), seconds, offset).SetRelative();
-}
-
-Tween Tint(Renderer& renderer, Color to, float seconds) {
-  return Drive(renderer, kColor, kXyzw, Vec4(to.r, to.g, to.b, to.a), seconds);
 }
 
 Tween Fade(Renderer& renderer, float alpha, float seconds) {

@@ -67,7 +67,6 @@ namespace tween {
 Tween Move(Object& object, Vec3 to, float seconds);
 Tween MoveX(Object& object, float to, float seconds);
 Tween MoveY(Object& object, float to, float seconds);
-Tween MoveZ(Object& object, float to, float seconds);
 Tween LocalMove(Object& object, Vec3 to, float seconds);
 Tween LocalMoveX(Object& object, float to, float seconds);
 Tween LocalMoveY(Object& object, float to, float seconds);
@@ -88,8 +87,7 @@ Tween PunchPosition(Object& object, Vec3 punch, float seconds, int vibrato = 10,
 Tween ShakePosition(Object& object, Vec3 strength, float seconds, int vibrato = 10,
                     float randomness = 90);
 
-// These target the renderer (an image, a text, a sprite or a mesh), not its object.
-Tween Tint(Renderer& renderer, Color to, float seconds);
+// This targets the renderer (an image, a text, a sprite or a mesh), not its object.
 Tween Fade(Renderer& renderer, float alpha, float seconds);
 
 // These target their owner.

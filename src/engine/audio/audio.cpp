@@ -179,8 +179,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(AudioClip sound, float soundVolume) {
   if (!sound) return;
-  // At most three copies of a clip sound together, so a burst of requests cannot pile up into a
-  // roar.
+  // At most three copies of a clip sound together, so a burst cannot pile up into a roar.
   double& allowedFrom = Service<ClipLibrary>().nextOneShot[sound.Name()];
   if (Time::Now(Clock::Real) < allowedFrom) return;
   allowedFrom = Time::Now(Clock::Real) + sound.Length() / 3;

@@ -73,8 +73,9 @@ Atlas::Picture Atlas::Load(const SpriteData& sprite, float density) {
 Rect Atlas::RegionOf(const Glyph& glyph) {
   if (const auto found = _glyphs.find(&glyph); found != _glyphs.end()) return found->second;
   Bitmap bitmap{glyph.width, glyph.height, {}};
-  for (const std::uint8_t depth : glyph.field)
+  for (const std::uint8_t depth : glyph.field) {
     bitmap.pixels.push_back({depth, depth, depth, depth});
+  }
   const Rect region = Pack(bitmap);
   return _glyphs[&glyph] = region;
 }

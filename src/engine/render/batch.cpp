@@ -83,8 +83,9 @@ void Batch::Add(std::span<const GpuVertex> corners, const Rect& clip, Ink ink) {
   const bool isOpaque =
       ink != Ink::Mixed &&
       std::ranges::all_of(corners, [](const GpuVertex& corner) { return corner.color[3] == 255; });
-  if (isOpaque && ShareOfScreen(shown) >= kSmallestCover && IsUprightRectangle(corners, bounds))
+  if (isOpaque && ShareOfScreen(shown) >= kSmallestCover && IsUprightRectangle(corners, bounds)) {
     _covers.push_back(shown);
+  }
   _polygons.push_back({{}, corners.size(), ink, bounds, shown, _covers.size()});
   std::ranges::copy(corners, _polygons.back().corners.begin());
 }
@@ -94,8 +95,9 @@ void Batch::Build() {
   _indices.clear();
   _calls.clear();
   _stretch = {};
-  for (const Polygon& polygon : _polygons)
+  for (const Polygon& polygon : _polygons) {
     AppendUncovered(polygon, polygon.shown, polygon.firstCover);
+  }
   EndStretch();
   _polygons.clear();
   _covers.clear();

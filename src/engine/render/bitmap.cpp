@@ -31,8 +31,9 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
 
   for (Rgba8& pixel : bitmap.pixels) {
     if (pixel[3] == 255) continue;
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i) {
       pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+    }
   }
   return bitmap;
 }
@@ -53,8 +54,9 @@ Bitmap Bitmap::Halved() const {
     for (int x = 0; x < width; x += 2) {
       const Rgba8 &a = At(x, y), &b = At(x + 1, y), &c = At(x, y + 1), &d = At(x + 1, y + 1);
       Rgba8& mean = half.pixels.emplace_back();
-      for (std::size_t i = 0; i < 4; ++i)
+      for (std::size_t i = 0; i < 4; ++i) {
         mean[i] = static_cast<std::uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+      }
     }
   }
   return half;

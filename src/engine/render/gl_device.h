@@ -16,7 +16,7 @@ struct GpuVertex {
   // Clip-space x, y and w.
   Vec3 position;
   Vec2 uv;
-  // Premultiplied; alpha 0 adds light.
+  // Premultiplied.
   Rgba8 color;
   // The rest is constant over a triangle. For text: the outline's colour.
   Rgba8 outline;

@@ -21,7 +21,6 @@ void Painter::Paint(const Renderer& renderer, const DrawState& state) {
   _clip = isClipped ? state.clip.Transformed(_view).Intersection(Batch::kScreen) : Batch::kScreen;
   _tint = state.tint;
   _isGreyed = state.isGreyed;
-  _isAdditive = renderer.isAdditive;
   _adjustedView = state.isAdjusted ? _view * state.adjustment : _view;
   SetModel(renderer.object().WorldMatrix());
   renderer.Draw(*this);
@@ -60,8 +59,7 @@ Rgba8 Painter::Pack(Color color) const {
   const auto byte = [](float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
   };
-  return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
-          byte(_isAdditive ? 0 : alpha)};
+  return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 
 Atlas::Entry Painter::EntryOf(Sprite sprite, float unitsPerSpriteUnit) {

@@ -73,7 +73,6 @@ class Painter {
   Rect _clip;
   Color _tint;
   bool _isGreyed = false;
-  bool _isAdditive = false;
 };
 
 }  // namespace engine

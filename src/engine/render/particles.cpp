@@ -57,8 +57,9 @@ void ParticleSystem::OnShow() {
 
 float ParticleSystem::Length() const {
   float length = 0;
-  for (const Emitter& emitter : emitters)
+  for (const Emitter& emitter : emitters) {
     length = std::max(length, emitter.emitTime + emitter.lifeRange.y);
+  }
   return length;
 }
 

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-// Lengths are local units, times are seconds, and each Vec2 marked as a range is drawn per
-// particle.
+// Lengths are local units and times are seconds. Each particle draws its own value from a range.
 struct Emitter {
   // Each particle takes one at random.
   std::vector<Sprite> sprites;

@@ -29,8 +29,6 @@ class Renderer : public Component {
  public:
   Color color;
   int order = 0;
-  // Adds light instead of covering what is behind.
-  bool isAdditive = false;
 
   // The painter's model matrix is the object's.
   virtual void Draw(Painter& painter) const = 0;

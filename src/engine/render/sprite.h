@@ -25,8 +25,7 @@ struct SpriteData {
 class Sprite {
  public:
   Sprite() = default;
-  // The picture baked from assets/art/<name>.svg, such as "icons/ruby". Throws an AssetError if
-  // missing.
+  // Baked from assets/art/<name>.svg, such as "icons/ruby". Throws an AssetError if it is missing.
   explicit Sprite(std::string_view name);
   // A PNG from elsewhere. If it cannot be read, that is logged and it draws nothing.
   static Sprite FromFile(std::string name, std::filesystem::path file, Vec2 size);

@@ -146,8 +146,9 @@ const Text::Layout& Text::Lay() const {
     return std::min({share(0), share(1), 1.f});
   };
   _layout = BreakLines(1, room.x);
-  while (style.wraps && fit() < 1 && _layout.scale > 0.4f)
+  while (style.wraps && fit() < 1 && _layout.scale > 0.4f) {
     _layout = BreakLines(_layout.scale * 0.92f, room.x);
+  }
   const float rest = fit();
   _layout.scale *= rest;
   _layout.size *= rest;
@@ -167,8 +168,7 @@ void Text::Draw(Painter& painter) const {
   const Vec2 origin = object().LocalRect().PointAt({AlignFraction(style.align), 0.5f}) +
                       Vec2(0, static_cast<float>(layout.lines - 1) * kLineHeight * em / 2);
   const Color edge = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
-  // With a drop, the whole outline goes behind every letter, so no letter's edge covers its
-  // neighbour.
+  // With a drop, all the outlines go behind all the letters, so that none covers a neighbour.
   const bool hasBackCopy = style.drop > 0;
   if (hasBackCopy) {
     const GlyphPaint back{edge, edge, style.weight + style.outline + style.drop / 2, 0};

@@ -50,8 +50,6 @@ class Text : public Renderer {
   void SetNumber(long long number);
   // What the text takes up as it is drawn now.
   Vec2 DrawnSize() const { return Lay().size; }
-  // Below 1 when it had to shrink.
-  float FitScale() const { return Lay().scale; }
 
   void Draw(Painter& painter) const override;
   Rect Bounds() const override;

@@ -91,8 +91,9 @@ void Trail::Draw(Painter& painter) const {
   for (std::size_t from = 0, to = 1; to < _count; ++to) {
     const Vec2 way = Normalized(_points[to] - _points[from]);
     // A straight run is one band.
-    if (to + 1 < _count && glm::dot(way, Normalized(_points[to + 1] - _points[to])) > 0.999f)
+    if (to + 1 < _count && glm::dot(way, Normalized(_points[to + 1] - _points[to])) > 0.999f) {
       continue;
+    }
     painter.Line(sprite, _points[from], _points[to], Vec2(strength(from), strength(to)) * width,
                  color.WithAlpha(color.a * strength(from)),
                  color.WithAlpha(color.a * strength(to)));

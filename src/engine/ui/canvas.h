@@ -6,9 +6,8 @@
 
 namespace engine {
 
-// A root whose rectangle covers the screen, with the origin in the middle. It is at least 1242 x
-// 2208 units, and grows on one axis when the screen has another aspect. Later canvases are drawn on
-// top.
+// A root whose rectangle covers the screen, with the origin in the middle. It has the reference
+// size, grown on one axis when the screen has another aspect. Later canvases are drawn on top.
 class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpaceCamera, ScreenSpaceOverlay };

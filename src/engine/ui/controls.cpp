@@ -181,8 +181,9 @@ void Tooltip::OnPress(Vec2) {
 }
 
 void Tooltip::OnRelease() {
-  Invoke(
-      1.5f, [this] { OnHide(); }, Clock::Real);
+  constexpr float kLingerSeconds = 1.5f;
+  const auto close = [this] { OnHide(); };
+  Invoke(kLingerSeconds, close, Clock::Real);
 }
 
 void Tooltip::OnHide() {

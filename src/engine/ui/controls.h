@@ -128,7 +128,6 @@ class InputField : public Control {
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
-  bool HasFocus() const { return _hasFocus; }
 
   void OnClick() override { _hasFocus = true; }
   void OnUpdate() override;
@@ -141,8 +140,7 @@ class InputField : public Control {
   bool _hasFocus = false;
 };
 
-// Shows a bubble above its object while that is pressed, even when the object's control is
-// disabled.
+// Shows a bubble above its object while that is pressed, even when its control is disabled.
 class Tooltip : public Control {
  public:
   // An object with a Text at or below it.

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/object.h"
 #include "engine/world.h"
@@ -15,10 +16,10 @@ struct Layouts {
 
 int Depth(const Object& object) { return object.Parent() ? 1 + Depth(*object.Parent()) : 0; }
 
-std::vector<Object*> ActiveChildren(const Object& object) {
-  std::vector<Object*> children = object.Children();
-  std::erase_if(children, [](const Object* child) { return !child->ActiveSelf(); });
-  return children;
+auto ActiveChildren(const Object& object) {
+  const auto childAt = [&object](int index) { return &object.Child(index); };
+  return std::views::iota(0, object.ChildCount()) | std::views::transform(childAt) |
+         std::views::filter(&Object::ActiveSelf);
 }
 
 // Keeps the child's own pivot, which it may be turned and scaled about.
@@ -44,11 +45,11 @@ void RefreshLayouts() {
 }
 
 void GridLayout::Arrange() {
-  const std::vector<Object*> children = ActiveChildren(object());
+  auto children = ActiveChildren(object());
   const Vec2 pitch = cellSize + spacing;
   const float room = object().Size().x - 2 * padding.x + spacing.x;
   const int across = std::max(columns > 0 ? columns : static_cast<int>(room / pitch.x + 1e-3f), 1);
-  const int down = (static_cast<int>(children.size()) + across - 1) / across;
+  const int down = (static_cast<int>(std::ranges::distance(children)) + across - 1) / across;
   const Vec2 block = glm::max(Vec2(across, down) * pitch - spacing, 0.f);
   const Vec2 first((cellSize.x - block.x) / 2, -padding.y - cellSize.y / 2);
   for (int i = 0; Object * child : children) {
@@ -59,7 +60,7 @@ void GridLayout::Arrange() {
 }
 
 void StackLayout::Arrange() {
-  const std::vector<Object*> children = ActiveChildren(object());
+  auto children = ActiveChildren(object());
   const int axis = isHorizontal ? 0 : 1;
   float length = children.empty() ? 0 : -spacing[axis];
   for (const Object* child : children) length += child->Size()[axis] + spacing[axis];

@@ -58,8 +58,9 @@ std::string DesktopDevice::Region() const {
 }
 
 void DesktopDevice::OpenLink(const std::string& url) {
-  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
+  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
     return;
+  }
   _openedLinks.push_back(url);
   if (!_opensLinks) return;
 

@@ -70,8 +70,9 @@ Database::Database(const fs::path& file, const char* schema) {
   try {
     Open(file, schema);
   } catch (const DatabaseError& error) {
-    if (!error.isDamaged)
+    if (!error.isDamaged) {
       throw std::runtime_error("cannot open " + file.string() + ": " + error.what());
+    }
     // Closing must leave the damaged file and its journal exactly as they are.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _connection.reset();

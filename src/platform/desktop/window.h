@@ -20,8 +20,7 @@ class Window {
  public:
   enum class Kind { Visible, Offscreen };
 
-  // Without a size, 9:16 and as tall as the screen comfortably allows. Throws when there is no
-  // display.
+  // Without a size, 9:16 and as tall as the screen comfortably allows. Throws with no display.
   Window(Kind kind, const std::string& title, std::optional<glm::ivec2> size);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
