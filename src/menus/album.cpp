@@ -54,6 +54,8 @@ void AlbumImageLoad::ChangeState(PhotoLockState state) {
 }
 
 void AlbumImageLoad::ChoosePhoto() {
+  // From the record, or parts that were bought since this cell was drawn would be sold again.
+  SetOpen();
   if (_state == PhotoLockState::Locked) return;
   if (_state == PhotoLockState::CanUnlock) {
     GameMaster::Instance->SavePhotoData(*_type, PhotoLockState::Unlock, stateUnlock);
@@ -81,8 +83,9 @@ void AlbumLoadData::TurnTo(int number) {
 void AlbumLoadData::OpenPhoto(const PhotoControl& photoControl,
                               const std::optional<PhotoSave>& photoSave) {
   photoPopup->SetData(photoControl, photoSave);
-  albumPopup->SetActive(false);
+  // This first, since a photo that is still closing brings the album back as it ends.
   photoPopup->object().Require<PopupAnimation>().Open();
+  albumPopup->SetActive(false);
 }
 
 Sprite AlbumLoadData::IconOf(TypeReward type) const {

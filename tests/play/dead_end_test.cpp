@@ -1,4 +1,4 @@
-// Ways into a game that could not go on, all first found by quindle-monkey.
+// Ways to get stuck, to crash or to lose progress, all first found by quindle-monkey.
 #include "play/gravity/fire_point_gravity_controller.h"
 #include "play/play_test.h"
 #include "rescue/rescue_test.h"
@@ -41,6 +41,45 @@ TEST_F(RescueTest, AReplayWithNoMapToPlayLeadsToThePopup) {
   PassInterstitial(*game);
   EXPECT_TRUE(IsShown("StartRescueMap"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DeadEndTest, RescueBricksInAnotherModesMapDecideNothing) {
+  OpenLevel(WithLevelsWon(10));
+  Begin();
+  for (const int code : {25, 26}) {
+    BuildTower(8, code);
+    Board().AllBricks().front()->TakeHit(kLethalHit, false, false);
+    Wait(0.5);
+    EXPECT_FALSE(Ui().disableMouseInputPanel->ActiveSelf()) << code;
+  }
+  EXPECT_EQ(RescueMapController::Instance->levelSelected, 0);
+}
+
+TEST_F(DeadEndTest, APhotoReopenedWhileItClosesKeepsItsParts) {
+  PlayerData record = WithLevelsWon(30);
+  record.BCoin = record.YCoin = 10'000;
+  options.store["FirstCloseAnim"] = 1;
+  StartAtMenu(record);
+  const auto chooseFirst = [&] {
+    EXPECT_TRUE(game->Tap(*Driver::Find("AlbumPopup")->Find("ChoosePhoto")));
+  };
+  Tap("OpenAlbum");
+  Wait(0.1);
+  chooseFirst();
+  Wait(0.1);
+  game->Back();
+  Wait(0.05);
+  Tap("OpenAlbum");
+  Wait(0.05);
+  chooseFirst();
+  Wait(0.5);
+  Tap("Unlock");
+  game->Back();
+  Wait(0.5);
+  chooseFirst();
+  Wait(0.5);
+  Tap("Unlock");
+  EXPECT_EQ(Saved().ListPhotoSave.at(0).stateUnlock, 2);
 }
 
 TEST_F(DeadEndTest, StoredDocumentsThatAreNestedWithoutEndAreGivenUp) {

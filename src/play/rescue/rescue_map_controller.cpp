@@ -127,7 +127,8 @@ void RescueMapController::StartAnim() {
 }
 
 bool RescueMapController::Decide() {
-  if (std::exchange(_isDecided, true)) return false;
+  // A key or a death brick that has strayed into another mode's map decides nothing.
+  if (!IsRescueMode() || std::exchange(_isDecided, true)) return false;
   GenFollowData::Instance->StopCountDown();
   if (levelController) levelController->Freeze();
   return true;
