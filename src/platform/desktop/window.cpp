@@ -39,6 +39,13 @@ bool ShowsNothingUnasked() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// A window that is minimised during a press never hears of the release. SDL then takes the button
+// to be down still, and drops the next press as a repeat.
+bool HasMissedARelease() {
+  return (SDL_GetMouseState(nullptr, nullptr) & ~SDL_GetGlobalMouseState(nullptr, nullptr) &
+          SDL_BUTTON_LMASK) != 0;
+}
+
 }  // namespace
 
 engine::Viewport Letterbox(glm::ivec2 surface, float aspect) {
@@ -158,8 +165,11 @@ void Window::Handle(const SDL_Event& event) {
       }
       return;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) input.Release();
-      return;
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      if (std::exchange(_nextPressIsUnreported, false)) {
+        input.Press(ToScreen(event.button.x, event.button.y));
+      }
+      return input.Release();
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) input.Back();
       if (event.key.keysym.sym == SDLK_BACKSPACE) input.Type("\b");
@@ -173,6 +183,7 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowEvent(int event) {
   World& world = World::Current();
+  if (event == SDL_WINDOWEVENT_FOCUS_GAINED) _nextPressIsUnreported = HasMissedARelease();
   if (event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_FOCUS_LOST) {
     return world.SetFocus(event == SDL_WINDOWEVENT_FOCUS_GAINED);
   }

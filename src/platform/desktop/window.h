@@ -39,6 +39,7 @@ class Window {
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  bool _nextPressIsUnreported = false;
 };
 
 }  // namespace platform
