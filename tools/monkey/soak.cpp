@@ -42,7 +42,7 @@ Usage Measure() {
 
 // Pools and caches fill early on, so only the second half of a run is held to this.
 bool IsFlat(const std::vector<Usage>& samples) {
-  constexpr long kSpareObjects = 20, kSpareKilobytes = 768;
+  constexpr long kSpareObjects = 20, kSpareKilobytes = 256;
   const Usage &middle = samples[samples.size() / 2], &last = samples.back();
   return last.live - last.shelved <= middle.live - middle.shelved + kSpareObjects &&
          last.heapKilobytes <= middle.heapKilobytes + kSpareKilobytes;
