@@ -71,7 +71,10 @@ void MutateMember(Json& json, Dice& dice) {
     json.erase(member);
   } else if (json.is_array() && dice.Percent(70)) {
     const Json entry = json.empty() || dice.Percent(30) ? Json(OddNumber(dice)) : json.back();
-    json.insert(json.end(), dice.OneOf({1u, 30u, 5000u}), entry);
+    // Lists of long lists would grow without end, as one save is damaged again and again.
+    const bool isSmall = entry.dump(-1, ' ', false, Json::error_handler_t::replace).size() < 200;
+    const std::size_t copies = dice.OneOf({1u, 30u, 5000u});
+    json.insert(json.end(), isSmall ? copies : 1, entry);
   } else if (json.is_number() && dice.Percent(85)) {
     json = OddNumber(dice);
   } else if (json.is_string() && dice.Percent(85)) {
