@@ -131,6 +131,11 @@ bool BattlePassConfig::CheckClaim() {
   return claimFreeBtn->interactable || claimPremiumBtn->interactable;
 }
 
+bool BattlePassConfig::HasClaimWithinReach() {
+  CheckClaim();
+  return claimFreeBtn->interactable || (OwnsPremium() && claimPremiumBtn->interactable);
+}
+
 void BattlePassConfig::CheckEnable() {
   CheckClaim();
   btnClaimPremium->SetActive(OwnsPremium());
@@ -154,7 +159,10 @@ void BattlePassConfig::ClaimAll(const Track& track, Button& button) {
 }
 
 void CheckCanClaim::Check() {
-  if (battlePassConfig && GameMaster::Instance) newItem->SetActive(battlePassConfig->CheckClaim());
+  // Premium rewards that cannot be claimed would keep the badge lit for good.
+  if (battlePassConfig && GameMaster::Instance) {
+    newItem->SetActive(battlePassConfig->HasClaimWithinReach());
+  }
 }
 
 }  // namespace quindle

@@ -61,6 +61,8 @@ class BattlePassConfig : public Component {
   // Enables each claim button that would pay, and answers whether any would. It does not ask
   // whether the premium track is owned: CheckEnable hides that track's button when it is not.
   bool CheckClaim();
+  // What the player can claim now: premium rewards count only while the track is owned.
+  bool HasClaimWithinReach();
   void CheckEnable();
   void ClaimFree() { ClaimAll(kFree, *claimFreeBtn); }
   void ClaimPremium() { ClaimAll(kPremium, *claimPremiumBtn); }
@@ -91,7 +93,7 @@ class BattlePassPopup : public Component {
   void OnShow() override { EventEnable(); }
 };
 
-// Shows a badge while the battle pass has something to claim.
+// Shows a badge while the battle pass has something that the player can claim.
 class CheckCanClaim : public Component {
  public:
   Handle<Object> newItem;

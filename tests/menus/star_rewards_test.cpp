@@ -32,6 +32,14 @@ TEST_F(BattlePassTest, ReachedRowsAreClaimedTogetherAndOnlyOnce) {
   Tap("ClaimFree");
   Find<BattlePassConfig>().ClaimFree();
   EXPECT_EQ(Hub().Gem(), rows[0].freeRuby + rows[1].freeRuby);
+  // The premium rewards of those rows stay out of reach without the track, and light nothing.
+  for (int popups = 2; popups > 0; --popups) {
+    Wait(0.5);
+    game->Back();
+  }
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("BattlePass"));
+  EXPECT_FALSE(IsShown("BattlePassDue"));
 
   StartAtMenu(WithBestStars(rows[2].starUnlock, true));
   Tap("OpenBattlePass");
