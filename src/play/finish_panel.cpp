@@ -64,7 +64,8 @@ void FinishPanel::OnShow() {
 
 void FinishPanel::OnHide() {
   if (confetti) confetti->Stop();
-  if (const Handle<Camera> camera = Camera::Main()) camera->orthographic = camView;
+  const Handle<Camera> camera = Camera::Main();
+  if (camera && std::exchange(_hasCamView, false)) camera->orthographic = camView;
 }
 
 void FinishPanel::ShowPanel(bool isShowFinish, bool isWin) {
@@ -164,6 +165,7 @@ Routine FinishPanel::RevealStars(StarRow stars) {
   const bool wasBankOpen = IsBankOpen();
   co_await While([] { return AnyWithTag(kPopupTag); });
   camView = std::exchange(Camera::Main()->orthographic, true);
+  _hasCamView = true;
   if (wasBankOpen) co_return;
   for (std::size_t i = 0; i < stars.size(); ++i) {
     stars[i]->object().Child(0).SetActive(IsEarned(i));

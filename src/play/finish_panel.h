@@ -72,8 +72,10 @@ class FinishPanel : public Component {
   void ShowSoundState();
   Routine RevealStars(StarRow stars);
 
-  // Whether the camera was orthographic when the stars last started.
+  // Whether the camera was orthographic when the stars last started. Given back only by a hiding
+  // that follows them, since a pause leaves the projection of the view as it found it.
   bool camView = false;
+  bool _hasCamView = false;
   // A 100-balls game fills the panel twice in one showing.
   bool _isReported = false;
 };

@@ -148,6 +148,31 @@ TEST_F(FlowTest, TheViewIsRememberedButGravityIsAlwaysFlat) {
   EXPECT_NEAR(Camera::Main()->object().LocalRotation().x, -22, 0.001);
 }
 
+TEST_F(FlowTest, APauseLeavesTheProjectionOfEitherViewAlone) {
+  OpenLevel(Player(6, 0));
+  Begin();
+  for (const bool isFlat : {true, false, true}) {
+    // A resume, then a replay, which both come through the paused panel.
+    for (const char* button : {"Btn_Main", "Btn_one"}) {
+      Tap("Pause");
+      Tap(button);
+      if (Ui()._adCover->ActiveSelf()) PassInterstitial(*game);
+      EXPECT_EQ(Camera::Main()->orthographic, isFlat) << button;
+      Wait(0.6);
+      EXPECT_EQ(Camera::Main()->orthographic, isFlat) << button;
+      if (Ui().PreviewIsShow()) Begin();
+    }
+    Win();
+    ClosePopups();
+    Wait(2);
+    Tap("Btn_Main");
+    PassInterstitial(*game);
+    Begin();
+    Tap("ToogleCamera");
+    Wait(0.6);
+  }
+}
+
 TEST_F(FlowTest, OnlyAFirstClearCountsForMissionsAndUnlocks) {
   folder.Write("data/remote_config.json", R"({"popup_rate": "1"})");
   for (const int level : {28, 29}) {
