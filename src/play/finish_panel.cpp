@@ -79,6 +79,9 @@ void FinishPanel::ShowPanel(bool isShowFinish, bool isWin) {
   if (!std::exchange(_isReported, true)) {
     if (isWin || IsNewBest()) confetti->Play();
     ReportGame(isWin);
+  } else if (!isWin && !IsNewBest()) {
+    // A lost rescue level is shown as won first, within the same frame.
+    confetti->Stop();
   }
   ShowResult(isWin);
   ShowScores();

@@ -3,6 +3,7 @@
 #include "engine/render/world_renderers.h"
 #include "engine/ui/controls.h"
 #include "menus/ui_manager.h"
+#include "play/finish_panel.h"
 #include "play/rescue/rescue_scenes.h"
 #include "rescue/rescue_test.h"
 #include "support/world_test.h"
@@ -99,6 +100,8 @@ TEST_F(RescueTest, TheLastShotLosesAMoveLimitedLevel) {
     WasteShot();
   }
   EXPECT_TRUE(EndsIn(Lose));
+  Wait(0.5);
+  EXPECT_FALSE(PlayUI::Instance->_FinishPanel->confetti->IsPlaying());
 }
 
 TEST_F(RescueTest, NoUndoIsSoldForTheLastShot) {
