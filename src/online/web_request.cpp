@@ -1,5 +1,8 @@
 #include "online/web_request.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/internet_checker.h"
 #include "core/messages.h"
 #include "engine/log.h"
@@ -7,6 +10,20 @@
 #include "engine/world.h"
 
 namespace quindle {
+namespace {
+
+// Accents and other marks that are drawn over the letter before them, and the selectors of a
+// letter's form.
+bool BelongsToLetterBefore(char32_t character) {
+  constexpr std::pair<char32_t, char32_t> kRanges[] = {{0x0300, 0x036F}, {0x1AB0, 0x1AFF},
+                                                       {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF},
+                                                       {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}};
+  return std::ranges::any_of(kRanges, [character](const auto& range) {
+    return range.first <= character && character <= range.second;
+  });
+}
+
+}  // namespace
 
 WebRequest::WebRequest(std::string method, const WebHost& host, std::string_view path,
                        std::string body, std::string signature) {
@@ -55,7 +72,12 @@ std::string Shortened(std::string_view text, std::size_t longest, std::size_t ke
   for (const char32_t character : characters) {
     units += character > 0xFFFF ? 2 : 1;
     if (units <= kept) ++keptCharacters;
-    if (units > longest) return EncodeUtf8(characters.substr(0, keptCharacters)) + "...";
+    if (units <= longest) continue;
+    // A letter goes with its marks, or not at all.
+    while (keptCharacters > 0 && BelongsToLetterBefore(characters[keptCharacters])) {
+      --keptCharacters;
+    }
+    return EncodeUtf8(characters.substr(0, keptCharacters)) + "...";
   }
   return std::string(text);
 }

@@ -183,7 +183,10 @@ TEST(Names, AreShortenedBySixteenBitUnitsAndNeverInsideACharacter) {
                                     {"1234567890123", "123456789..."},
                                     {"éééééééééééé", "éééééééééééé"},
                                     {"😀😀😀😀😀😀", "😀😀😀😀😀😀"},
-                                    {"😀😀😀😀😀😀😀", "😀😀😀😀..."}}) {
+                                    {"😀😀😀😀😀😀😀", "😀😀😀😀..."},
+                                    {"Renée Dubois", "Renée Dubois"},
+                                    {"Jean-Rene\u0301 Roy", "Jean-Ren..."},
+                                    {"Anna-Zoe\u0308\u0301 Smith", "Anna-Zo..."}}) {
     EXPECT_EQ(Shortened(name, 12, 9), shown);
   }
 }
