@@ -71,6 +71,21 @@ TEST_F(Profile, AScoreIsSignedAndNoSecretIsLogged) {
   }
 }
 
+TEST_F(Profile, AHostOtherThanThisMachineIsReachedOverHttpsAlone) {
+  // A proxy that is handed a plain request would read the credential.
+  const char* before = std::getenv("http_proxy");
+  const std::optional<std::string> saved =
+      before ? std::optional<std::string>(before) : std::nullopt;
+  setenv("http_proxy", ("http://" + peer.Authority()).c_str(), 1);
+  settings = R"({"profile_url": "http://scores.example", "credential": "user:secret"})";
+  StartOnline({});
+  ProfileDataConfig::Instance->PutScoreNow({.type = "classicScore", .score = 120});
+  Wait(0.1);
+  saved ? setenv("http_proxy", saved->c_str(), 1) : unsetenv("http_proxy");
+  EXPECT_TRUE(peer.TakeRequests().empty());
+  EXPECT_EQ(TakeMessage(), "Error: Unsupported protocol");
+}
+
 TEST_F(Profile, OnlyNewRecordsAreSubmitted) {
   using Scores = std::vector<std::string>;
   OpenLevel(WithLevelsWon(4));

@@ -43,9 +43,11 @@ class CurlHttp::Transfer final : public HttpCall, public engine::Trackable {
     AddHeader("Expect:");
 
     Set(CURLOPT_URL, request.url.c_str());
-    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // The credential crosses the network only encrypted. This machine's own services may be plain.
+    const bool isThisMachine = host == "[::1]" || IsThisMachine(host);
+    Set(CURLOPT_PROTOCOLS_STR, isThisMachine ? "http,https" : "https");
     Set(CURLOPT_DEFAULT_PROTOCOL, "https");
-    if (host == "[::1]" || IsThisMachine(host)) Set(CURLOPT_NOPROXY, "*");
+    if (isThisMachine) Set(CURLOPT_NOPROXY, "*");
     Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
     Set(CURLOPT_HTTPHEADER, _headers);
     Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
