@@ -2,6 +2,7 @@
 #include "core/local_count_down.h"
 #include "core/messages.h"
 #include "core/sound_controller.h"
+#include "core/widgets.h"
 #include "scene/theme/theme.h"
 #include "support/game_test.h"
 
@@ -121,6 +122,35 @@ TEST_F(SharedServices, TheCountdownDeductsTheTimeAway) {
     EXPECT_EQ(countdown.GetTime(), "25:00:00");
     countdown.object().Destroy();
   }
+}
+
+TEST_F(SharedServices, ABalanceCounterCountsFromWhatItShowsToEachNewValue) {
+  StartAtMenu();
+  const auto shown = [] { return WholeNumberOrZero(TextOf("BCoinBar/Amount")); };
+  EXPECT_EQ(TextOf("BCoinBar/Amount"), "0");
+  Hub().ChangeDataItem(TypeReward::bCoin, 100);
+  Wait(0.1);
+  const int midway = shown();
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 100);
+  // The second count starts from the number on the label, not from the first target.
+  Hub().ChangeDataItem(TypeReward::bCoin, -60);
+  game->Frame();
+  EXPECT_GE(shown(), std::min(midway, 40));
+  EXPECT_LE(shown(), std::max(midway, 40));
+  Wait(0.5);
+  EXPECT_EQ(TextOf("BCoinBar/Amount"), "40");
+  Hub().UseBCoin(40);
+  Wait(0.6);
+  EXPECT_EQ(TextOf("BCoinBar/Amount"), "0");
+
+  // Hidden, it no longer follows the ledger; shown again, it is told the balance at once.
+  Object& counter = *Driver::Find("BCoinBar");
+  counter.SetActive(false);
+  Hub().ChangeDataItem(TypeReward::bCoin, 7);
+  counter.SetActive(true);
+  Wait(0.6);
+  EXPECT_EQ(TextOf("BCoinBar/Amount"), "7");
 }
 
 }  // namespace
