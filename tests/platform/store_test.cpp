@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "driver/temp_folder.h"
 #include "platform/desktop/sqlite_store.h"
@@ -52,6 +56,43 @@ TEST_F(StoreTest, AFailedWriteKeepsNothingAndIsTriedAgain) {
   other.Run("DROP TRIGGER full");
   store.Commit();
   EXPECT_EQ(Open().Entries().size(), 2u);
+}
+
+// Another user's file, or for root an immutable one. Answers false when neither can be made.
+bool SetUnwritable(const std::filesystem::path& file, bool isUnwritable) {
+  namespace fs = std::filesystem;
+  const auto setMode = [&] {
+    fs::permissions(file, fs::perms::owner_write,
+                    isUnwritable ? fs::perm_options::remove : fs::perm_options::add);
+  };
+  if (isUnwritable) setMode();
+  const int descriptor = open(file.c_str(), O_RDONLY);
+  int flags = 0;
+  if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+    flags = isUnwritable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+  }
+  close(descriptor);
+  if (!isUnwritable) setMode();
+  const int writer = open(file.c_str(), O_WRONLY);
+  if (writer >= 0) close(writer);
+  return writer < 0;
+}
+
+TEST_F(StoreTest, AFileThatCannotBeWrittenStopsTheStart) {
+  Open().Commit();
+  if (!SetUnwritable(file, true)) GTEST_SKIP() << "no way to make a file unwritable here";
+  try {
+    Open();
+    ADD_FAILURE() << "a store that keeps nothing was opened";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+  }
+  SetUnwritable(file, false);
+  Store store = Open();
+  store.SetInt("kept", 1);
+  store.Commit();
+  EXPECT_EQ(Open().GetInt("kept"), 1);
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideUntouched) {

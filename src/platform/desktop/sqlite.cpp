@@ -102,6 +102,8 @@ bool Database::IsEmpty() {
   return pages.Step() && pages.Integer(0) == 0;
 }
 
+bool Database::IsReadOnly() const { return sqlite3_db_readonly(_connection.get(), "main") == 1; }
+
 void Database::Run(const char* sql) {
   Check(_connection.get(), sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }

@@ -52,6 +52,8 @@ class Database {
 
   void Run(const char* sql);
   Statement Prepare(const char* sql);
+  // Whether the file could only be opened for reading, as when it belongs to another user.
+  bool IsReadOnly() const;
 
  private:
   struct Close {

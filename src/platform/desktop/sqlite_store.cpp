@@ -10,7 +10,11 @@ constexpr const char* kSchema =
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : _database(file, kSchema) {}
+SqliteStore::SqliteStore(const std::filesystem::path& file) : _database(file, kSchema) {
+  // Otherwise a whole game would be played and nothing of it kept.
+  if (_database.IsReadOnly())
+    throw std::runtime_error("cannot write to " + file.string() + ": the file is read-only");
+}
 
 StoreEntries SqliteStore::ReadAll() {
   StoreEntries entries;
