@@ -1,4 +1,5 @@
 #include "board/show_direction.h"
+#include "core/event_bus.h"
 #include "engine/ui/canvas.h"
 #include "play/play_test.h"
 
@@ -163,6 +164,41 @@ TEST_F(HelpsTest, GoldenAimIsFreeOnLevelFiveAndIntroducedOnLevelSix) {
   EXPECT_EQ(indicator.color.r, 0.5f);
   Wait(2.1);
   EXPECT_FALSE(IsShown("GoldenAimIntro"));
+}
+
+TEST_F(HelpsTest, GoldenAimFacesFollowTheConnectionUnlessItIsOwned) {
+  const auto face = [] {
+    for (const char* name : {"Tick", "VideoFace", "TryUseGoldenAim"}) {
+      if (IsShown(std::string("UseGoldenAimInLevel/") + name)) return std::string(name);
+    }
+    return std::string("none");
+  };
+  const auto connect = [](bool isOnline) {
+    EventDispatcherExtension::PostEvent(EventID::OnInternetChange, isOnline);
+  };
+
+  OpenLevel(Player(9, 100));
+  Begin();
+  connect(false);
+  EXPECT_EQ(face(), "TryUseGoldenAim");
+  connect(true);
+  EXPECT_EQ(face(), "VideoFace");
+  EXPECT_TRUE(IsEnabled("UseGoldenAimInLevel"));
+
+  PlayerData owner = Player(9, 100);
+  owner.GoldenAim = true;
+  OpenLevel(owner);
+  EXPECT_FALSE(IsShown("TryUseGoldenAim2"));
+  Begin();
+  for (const bool isOnline : {false, true}) {
+    connect(isOnline);
+    EXPECT_EQ(face(), "Tick");
+    EXPECT_FALSE(IsEnabled("UseGoldenAimInLevel"));
+  }
+  EXPECT_TRUE(HasGoldenAim());
+  Tap("UseGoldenAimInLevel");
+  EXPECT_EQ(Hub().Gem(), 100);
+  EXPECT_FALSE(AdIsOnScreen());
 }
 
 TEST_F(HelpsTest, RubyVideosAreLimitedPerDayAndPerShowingOfThePanel) {
