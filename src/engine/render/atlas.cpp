@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 
 namespace engine {
@@ -8,6 +10,8 @@ namespace {
 // A level may be stretched this much before the next finer one is used.
 constexpr float kStretch = 1.12f;
 constexpr int kSmallestLevel = 8;
+// Of a sprite's half-size picture, in pixels a unit.
+constexpr float kHalfDensity = 0.5f;
 
 Ink MiddleOf(const SpriteData& sprite, const Bitmap& level) {
   const Vec2 size(level.width, level.height), density = size / sprite.size;
@@ -36,8 +40,12 @@ Atlas::Entry Atlas::EntryOf(const SpriteData& sprite, float density) {
 }
 
 Atlas::Picture Atlas::Load(const SpriteData& sprite, float density) {
-  std::optional<Bitmap> loaded = Bitmap::Load(sprite.file);
-  if (!loaded) Log::Problem("cannot read the picture {}", sprite.file.string());
+  // A small window reads the half-size picture, which costs a quarter as much or less. Should the
+  // sprite be drawn larger later, the full one is read then.
+  const bool isHalf = !sprite.halfFile.empty() && kHalfDensity * kStretch >= density;
+  const std::filesystem::path& file = isHalf ? sprite.halfFile : sprite.file;
+  std::optional<Bitmap> loaded = Bitmap::Load(file);
+  if (!loaded) Log::Problem("cannot read the picture {}", file.string());
   Bitmap bitmap = loaded ? *std::move(loaded) : Bitmap{1, 1, {Rgba8{}}};
   const auto densityOf = [&](const Bitmap& level) {
     return static_cast<float>(level.width) / sprite.size.x;
@@ -45,7 +53,7 @@ Atlas::Picture Atlas::Load(const SpriteData& sprite, float density) {
   const auto longSide = [](const Bitmap& level) { return std::max(level.width, level.height); };
 
   while (longSide(bitmap) > _size * 3 / 4) bitmap = bitmap.Halved();
-  Picture picture{.levels = {}, .hasFullSize = true};
+  Picture picture{.levels = {}, .hasFullSize = !isHalf};
   // Small pictures keep their finer levels too, which spares reading them again as they grow.
   while (longSide(bitmap) > 128 && densityOf(bitmap) / 2 * kStretch >= density) {
     bitmap = bitmap.Halved();

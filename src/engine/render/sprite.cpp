@@ -35,6 +35,8 @@ Sprite::Sprite(std::string_view name) {
       throw AssetError("missing asset " + file.string());
     }
     found->second.file = file;
+    auto half = AssetPath("art/" + std::string(name) + ".half.png");
+    if (std::filesystem::exists(half)) found->second.halfFile = std::move(half);
   }
   _data = &found->second;
 }

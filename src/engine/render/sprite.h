@@ -12,6 +12,8 @@ namespace engine {
 struct SpriteData {
   std::string name;
   std::filesystem::path file;
+  // The same drawing baked at half a pixel a unit, for small windows; empty when there is none.
+  std::filesystem::path halfFile;
   // In canvas units: the size that the SVG states.
   Vec2 size{0};
   // Nine-slice borders (left, top, right, bottom) in the same units: the SVG's data-slice.
