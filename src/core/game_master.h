@@ -150,6 +150,8 @@ class GameMaster : public Component {
   void PlayGame(Mode mode);
   void PlayNextLevel();
   void FinishLevel(int level, int starIndex);
+  // Keeps the score of a Classic game that is given up as the mode's best, when it is higher.
+  void KeepClassicBest();
   void EndPlay();
   void UndoFunction();
   bool UseItem(int index, int RubyUse, bool isInfinite);

@@ -178,10 +178,14 @@ void GameMaster::FinishLevel(int level, int starIndex) {
   SaveData();
 }
 
-void GameMaster::EndPlay() {
-  Time::SetScale(1);
+void GameMaster::KeepClassicBest() {
   const int score = GameController::Instance->Score();
   if (currentMode == Mode::Classic && Raise(_data.HighScoreClassic, score)) SaveData();
+}
+
+void GameMaster::EndPlay() {
+  Time::SetScale(1);
+  KeepClassicBest();
   Board().Clear();
   _objectInGame->SetActive(false);
   UIManager::Instance->GoToMenu();

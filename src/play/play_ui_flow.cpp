@@ -46,6 +46,8 @@ void PlayUI::Btn_one() {
     if (state == StatePlayPanel::Win || state == StatePlayPanel::Lose) return LeaveLevel();
     if (state != StatePlayPanel::Pause) return LogNoState(state);
     ResetBallOneTime();
+    // The game given up ends here, as it does when the player goes home.
+    GameMaster::Instance->KeepClassicBest();
     // Coming from Pause, the replay would be taken for a resume.
     ResetState();
     IsOutOfHearts() ? LeaveForRescuePopup() : Replay();

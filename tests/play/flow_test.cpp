@@ -88,6 +88,21 @@ TEST_F(FlowTest, ARescueReplaySpendsAHeartAndWithoutOneLeadsToTheRescuePopup) {
   EXPECT_TRUE(rescue.rescusePopup->ActiveInHierarchy());
 }
 
+TEST_F(FlowTest, AClassicGameGivenUpForAReplayKeepsItsBestAsGoingHomeDoes) {
+  StartMode(Mode::Classic);
+  for (const int score : {700, 300}) {
+    GameController::Instance->SetScore(score);
+    EXPECT_EQ(TextOf("BestScore"), "700");
+    Tap("Pause");
+    Tap("Btn_one");
+    PassInterstitial(*game);
+    Wait(1);
+    EXPECT_EQ(Saved().HighScoreClassic, 700);
+    EXPECT_EQ(TextOf("BestScore"), "700");
+    EXPECT_EQ(GameController::Instance->Score(), 0);
+  }
+}
+
 TEST_F(FlowTest, LeavingFromThePreviewOrABlockedScreenLeavesNothingBehind) {
   OpenLevel(Player(6, 0));
   Ui().DisableMouseInput();
