@@ -150,8 +150,9 @@ class GameMaster : public Component {
   void PlayGame(Mode mode);
   void PlayNextLevel();
   void FinishLevel(int level, int starIndex);
-  // Keeps the score of a Classic game that is given up as the mode's best, when it is higher.
-  void KeepClassicBest();
+  // Keeps the score of a Classic or Gravity game that is given up as the mode's best, when it is
+  // higher: the play screen has shown it as the best already.
+  void KeepBestOfGivenUpGame();
   void EndPlay();
   void UndoFunction();
   bool UseItem(int index, int RubyUse, bool isInfinite);

@@ -178,14 +178,17 @@ void GameMaster::FinishLevel(int level, int starIndex) {
   SaveData();
 }
 
-void GameMaster::KeepClassicBest() {
+void GameMaster::KeepBestOfGivenUpGame() {
   const int score = GameController::Instance->Score();
-  if (currentMode == Mode::Classic && Raise(_data.HighScoreClassic, score)) SaveData();
+  int* best = currentMode == Mode::Classic   ? &_data.HighScoreClassic
+              : currentMode == Mode::Gravity ? &_data.HighScoreGravity
+                                             : nullptr;
+  if (best && Raise(*best, score)) SaveData();
 }
 
 void GameMaster::EndPlay() {
   Time::SetScale(1);
-  KeepClassicBest();
+  KeepBestOfGivenUpGame();
   Board().Clear();
   _objectInGame->SetActive(false);
   UIManager::Instance->GoToMenu();

@@ -47,7 +47,7 @@ void PlayUI::Btn_one() {
     if (state != StatePlayPanel::Pause) return LogNoState(state);
     ResetBallOneTime();
     // The game given up ends here, as it does when the player goes home.
-    GameMaster::Instance->KeepClassicBest();
+    GameMaster::Instance->KeepBestOfGivenUpGame();
     // Coming from Pause, the replay would be taken for a resume.
     ResetState();
     IsOutOfHearts() ? LeaveForRescuePopup() : Replay();

@@ -88,18 +88,25 @@ TEST_F(FlowTest, ARescueReplaySpendsAHeartAndWithoutOneLeadsToTheRescuePopup) {
   EXPECT_TRUE(rescue.rescusePopup->ActiveInHierarchy());
 }
 
-TEST_F(FlowTest, AClassicGameGivenUpForAReplayKeepsItsBestAsGoingHomeDoes) {
-  StartMode(Mode::Classic);
-  for (const int score : {700, 300}) {
-    GameController::Instance->SetScore(score);
-    EXPECT_EQ(TextOf("BestScore"), "700");
-    Tap("Pause");
-    Tap("Btn_one");
-    PassInterstitial(*game);
-    Wait(1);
-    EXPECT_EQ(Saved().HighScoreClassic, 700);
-    EXPECT_EQ(TextOf("BestScore"), "700");
-    EXPECT_EQ(GameController::Instance->Score(), 0);
+TEST_F(FlowTest, AnEndlessGameGivenUpKeepsTheBestThatItShowed) {
+  StartOnline({});
+  for (const Mode mode : {Mode::Classic, Mode::Gravity}) {
+    Hub().PlayGame(mode);
+    Wait(1.5);
+    // A replay from the pause form, a worse game, then the way home.
+    for (const auto& [score, wayOut] :
+         {std::pair{700, "Btn_one"}, {300, "Btn_one"}, {900, "ButtonHome"}}) {
+      GameController::Instance->SetScore(score);
+      EXPECT_EQ(TextOf("BestScore"), std::to_string(std::max(score, 700)));
+      Tap("Pause");
+      Tap(wayOut);
+      PassInterstitial(*game);
+      Wait(1);
+    }
+    const PlayerData saved = Saved();
+    EXPECT_EQ(mode == Mode::Classic ? saved.HighScoreClassic : saved.HighScoreGravity, 900)
+        << NameOf(mode);
+    EXPECT_FALSE(Ui().ActiveSelf());
   }
 }
 
