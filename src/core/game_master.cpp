@@ -58,6 +58,7 @@ void GameMaster::LoadData() {
   const std::string text = DeviceStore().GetString(playerKey);
   const std::optional<PlayerData> stored = PlayerData::FromJson(text);
   if (!stored) KeepDamagedRecord(text);
+  _isRecordSetAside = !stored;
   _data = stored.value_or(PlayerData());
   _currentDay = DeviceStore().GetInt(_dayVip);
 }

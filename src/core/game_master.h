@@ -177,6 +177,8 @@ class GameMaster : public Component {
   std::map<TypeReward, Signal<int>> _actions;
   // The day of the year of the last VIP reward.
   int _currentDay = 0;
+  // The stored record could not be read and was set aside; the player is told on the first frame.
+  bool _isRecordSetAside = false;
   int _currentLevelPlay = -1;
   DateTime startTime;
 };

@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "ads/banner_ads.h"
 #include "ads/intertitial_ads.h"
@@ -6,6 +7,7 @@
 #include "ads/video_reward.h"
 #include "core/game_master.h"
 #include "core/internet_checker.h"
+#include "core/messages.h"
 #include "core/remote_values.h"
 #include "core/sound_controller.h"
 #include "engine/localization.h"
@@ -111,6 +113,14 @@ void GameMaster::OnFirstFrame() {
     button->onClick.Add(this, [] { SoundController::Instance->Play(KeySound::Button); });
   }
   CheckVip();
+  // Once the menu has taken the screen, since no message is shown over play.
+  if (std::exchange(_isRecordSetAside, false)) {
+    const auto tell = [] {
+      PopupErrorConnection::Instance->Open(Localization::Get("menu.record_set_aside"),
+                                           "Notification");
+    };
+    Invoke(0.5f, tell, Clock::Real);
+  }
   Log::Info("This system is in ....... {}", Service<Device>().Language());
 }
 

@@ -45,10 +45,19 @@ TEST_F(HubTest, ADamagedRecordIsKeptAndANewOneStarts) {
   for (const char* damaged : {"{\"Gem\":9", "second"}) {
     options.store["Player"] = damaged;
     Start();
+    Wait(1);
     EXPECT_EQ(Hub().Gem(), 0);
+    EXPECT_EQ(TextOf("MessagePopup/Window/Sheet/Message"),
+              "Your saved progress could not be read. It is kept on this device, and a new game "
+              "starts.");
   }
   EXPECT_EQ(DeviceStore().GetString("PlayerDamaged"), "{\"Gem\":9");
   EXPECT_EQ(DeviceStore().GetString("PlayerDamaged2"), "second");
+
+  options.store["Player"] = R"({"Gem":9})";
+  Start();
+  Wait(1);
+  EXPECT_FALSE(IsShown("MessagePopup"));
 }
 
 TEST_F(HubTest, TheLedgerGrantsSpendsAndTellsItsListeners) {
