@@ -1,5 +1,6 @@
 #include "board/map_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/messages.h"
@@ -79,6 +80,15 @@ std::string MapProblem(const LevelData& level, Mode mode) {
   if (columns == 0) return "the first row is empty";
   if (columns < FewestColumns(mode)) {
     return fmt::format("the map has {} columns and needs {}", columns, FewestColumns(mode));
+  }
+  // The first row sizes the board, so a brick past its end would stand outside the walls.
+  for (std::size_t row = 1; row < level.rowIndex.size(); ++row) {
+    const std::vector<int>& codes = level.rowIndex[row].Column;
+    if (std::any_of(codes.begin() + std::min(columns, std::ssize(codes)), codes.end(),
+                    [](int code) { return code != 0; })) {
+      return fmt::format("row {} has bricks past the {} columns of the first row", row + 1,
+                         columns);
+    }
   }
   return {};
 }

@@ -76,7 +76,8 @@ void LocalCountDown::Restore() {
   const DateTime saved = DateTime::Parse(DeviceStore().GetString(Key('l'))).value_or(now);
   const double away = std::max(now.SecondsSince(saved), 0.0);
   const int stored = DeviceStore().GetInt(Key('c'));
-  const int left = stored == 0 ? MaxTime : stored;
+  // Never more than a full period, which is all that a countdown can have put away.
+  const int left = stored == 0 ? MaxTime : std::min(stored, MaxTime);
   if (_isDebug) {
     Log::Info("Time save: {}", saved.ToString());
     Log::Info("Time: {} | total: {}", left, away);

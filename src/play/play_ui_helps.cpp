@@ -262,7 +262,8 @@ void PlayUI::ShowGoldenAim(bool isUseVideo) {
 void PlayUI::Load() {
   const Store& store = DeviceStore();
   const bool isSameDay = store.GetInt(_dailyKey) == DateTime::Now().DayOfYear();
-  _currenWatch = isSameDay ? store.GetInt(_indexGet) : kRubyVideosPerDay;
+  _currenWatch =
+      isSameDay ? std::clamp(store.GetInt(_indexGet), 0, kRubyVideosPerDay) : kRubyVideosPerDay;
   _textVideo->SetNumber(_currenWatch);
 }
 

@@ -82,6 +82,9 @@ TEST(MapText, SaysWhyAModeCannotUseAMap) {
       {"\ndata=\n1,1,1,1", Mode::NewMaps, ""},
       {"\ndata=\n1,1,1,1", Mode::Rescue, "the map has 4 columns and needs 5"},
       {"\ndata=\n1,1,1,1", Mode::Happy, "the map has 4 columns and needs 11"},
+      {"\ndata=\n1,1,1,1\n\n1,1,1,1,0,0,", Mode::NewMaps, ""},
+      {"\ndata=\n1,1,1,1\n1,1,1,1,0,2", Mode::NewMaps,
+       "row 2 has bricks past the 4 columns of the first row"},
   };
   for (const auto& [text, mode, problem] : cases) {
     EXPECT_EQ(MapProblem(ParseMapText(text, MapParse::KeepBlank), mode), problem) << text;

@@ -31,6 +31,10 @@ void GameTest::Start(const PlayerData& record) {
 
 void GameTest::StartAtMenu(const PlayerData& record) {
   Start(record);
+  CloseOpenPopups();
+}
+
+void GameTest::CloseOpenPopups() {
   for (int presses = 0; presses < 5 && AnyWithTag(kPopupTag); ++presses) {
     game->Back();
     Wait(0.4);

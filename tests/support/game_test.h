@@ -26,6 +26,7 @@ class GameTest : public testing::Test {
   void Start(const PlayerData& record);
   // Starts, then closes whatever opened by itself, as the back key would.
   void StartAtMenu(const PlayerData& record = {});
+  void CloseOpenPopups();
   void Quit();
 
   // Fails the test when the pointer can reach no such object.

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "core/game_master.h"
 #include "engine/assets.h"
 #include "menus/ui_manager.h"
 #include "play/play_ui.h"
@@ -74,6 +76,10 @@ void Tabs(ShopPage& page) {
 
 void BuildShop(Stage& stage) {
   const ShopTable table = ShopTable::Read(Table::Load("tables/shop.json"));
+  auto& hub = stage.Find<GameMaster>();
+  const auto [smallest, largest] = std::ranges::minmax(table.balls, {}, &SkinOffer<BallType>::size);
+  hub.smallestBallSize = smallest.size;
+  hub.largestBallSize = largest.size;
   auto& page = stage.popups.AddChild("Shop", Fill()).Add<ShopPage>();
   Backdrop(page.object());
   Header(page);

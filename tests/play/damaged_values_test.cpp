@@ -1,0 +1,91 @@
+// Damaged stored numbers that would otherwise become a size, a wait or a count that no play makes.
+#include <fmt/core.h>
+
+#include <functional>
+
+#include "board/ball.h"
+#include "engine/render/world_renderers.h"
+#include "play/play_test.h"
+
+namespace quindle {
+namespace {
+
+class DamagedValues : public PlayTest {
+ protected:
+  // Opens the first level and shoots, on whatever the store holds.
+  void PlayFirstLevel() {
+    CloseOpenPopups();
+    ASSERT_TRUE(Hub().PlayGame(0));
+    Wait(0.1);
+    Begin();
+    Shoot();
+  }
+  // How large the launcher's balls are drawn.
+  static std::set<float> BallScales() {
+    std::set<float> scales;
+    for (const Ball* ball : Cannon().object().GetAllInChildren<Ball>()) {
+      if (ball->ActiveInHierarchy()) scales.insert(ball->_shape->object().LocalScale().x);
+    }
+    return scales;
+  }
+};
+
+TEST_F(DamagedValues, ReadAsWhatPlayCouldHaveWritten) {
+  const auto record = [](int ballType, std::string_view size) {
+    return fmt::format(R"({{"BallType":{},"SizeBall":{}}})", ballType, size);
+  };
+  const auto ballsDrawnAt = [this](float size, float scale) {
+    return [=, this] {
+      EXPECT_EQ(Hub().SizeBall(), size);
+      PlayFirstLevel();
+      EXPECT_EQ(BallScales(), std::set{scale});
+    };
+  };
+  const auto videosLeft = [this](const char* shown) {
+    return [=, this] {
+      PlayFirstLevel();
+      EXPECT_EQ(TextOf("WatchToGet/Count/VideosLeft"), shown);
+    };
+  };
+  const int today = options.now->DayOfYear();
+  const struct {
+    const char* what;
+    StoreEntries store;
+    std::function<void()> expect;
+  } cases[] = {
+      // Shuriken and Pentagon are drawn by their size, a plain ball of 18 at a scale of 3.
+      {"a ball over the whole board", {{"Player", record(3, "1e9")}}, ballsDrawnAt(18, 3)},
+      {"a ball of no size", {{"Player", record(2, "0.0")}}, ballsDrawnAt(18, 3)},
+      {"a size that the shop sells", {{"Player", record(3, "28.0")}}, ballsDrawnAt(28, 28 / 6.f)},
+      {"a bonus longer than a bonus",
+       {{"BonusCountDownc", 2'000'000'000},
+        {"BonusCountDownd", 0},
+        {"BonusCountDownl", options.now->ToString()}},
+       [this] {
+         Wait(2);
+         EXPECT_TRUE(TextOf("BonusTime").starts_with("29:")) << TextOf("BonusTime");
+         game->Suspend();
+         game->MoveClock(1800);
+         game->Resume();
+         Wait(1.1);
+         EXPECT_EQ(TextOf("BonusTime"), "");
+       }},
+      {"more ruby videos than a day has",
+       {{"revive", today}, {"timeWatchRevive", 1000}},
+       videosLeft("10")},
+      {"fewer ruby videos than none",
+       {{"revive", today}, {"timeWatchRevive", -3}},
+       videosLeft("0")},
+  };
+  int number = 0;
+  for (const auto& [what, store, expect] : cases) {
+    SCOPED_TRACE(what);
+    options.dataFolder = folder.Path() / std::to_string(++number);
+    options.store = store;
+    Start();
+    expect();
+  }
+}
+
+}  // namespace
+}  // namespace quindle
