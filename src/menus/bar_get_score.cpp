@@ -52,7 +52,8 @@ void BarGetScore::LoadData() {
 
   if (share < kMarks[0]) {
     // A cycle's end is the next one's start, so its last reward is always paid from there.
-    if (wereGetReward[1] && !wereGetReward[2]) return ShowAndPay(cycle - 1, 1);
+    // The first cycle has none before it: the flags are left from a record that was set aside.
+    if (cycle > 0 && wereGetReward[1] && !wereGetReward[2]) return ShowAndPay(cycle - 1, 1);
     wereGetReward = {};
     StoreFlags();
   }

@@ -14,6 +14,18 @@
 #include "platform/store.h"
 
 namespace quindle {
+namespace {
+
+// Only the catalogue's missions are drawn, so a stored target or reward beyond all of them is
+// damaged.
+void HoldToCatalogue(Quest& stored, const std::vector<Quest>& catalogue) {
+  const auto [easiest, hardest] = std::ranges::minmax(catalogue, {}, &Quest::totalProcess);
+  stored.totalProcess = std::clamp(stored.totalProcess, easiest.totalProcess, hardest.totalProcess);
+  const auto [poorest, richest] = std::ranges::minmax(catalogue, {}, &Quest::valueReward);
+  stored.valueReward = std::clamp(stored.valueReward, poorest.valueReward, richest.valueReward);
+}
+
+}  // namespace
 
 void MissionItem::SetData(const Quest& quest) {
   currentQuest = quest;
@@ -126,6 +138,9 @@ void DailyMission::RandomQuest() {
   listItemsRnd.clear();
   if (DeviceStore().GetInt(keyQuest) == today) {
     listItemsRnd = Quest::FromJson(DeviceStore().GetString(keyListQuest));
+    // A set has one mission a slot.
+    if (listItemsRnd.size() > items.size()) listItemsRnd.resize(items.size());
+    for (Quest& quest : listItemsRnd) HoldToCatalogue(quest, listQuest);
   }
   while (listItemsRnd.size() < items.size()) listItemsRnd.push_back(DrawOne());
 

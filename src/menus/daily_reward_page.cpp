@@ -21,6 +21,9 @@ bool IsTwelveHourPeriod() {
   return UpdateTaskController::Instance && UpdateTaskController::Instance->IsDailyRewardPerHour;
 }
 
+// A claim is never further ahead of the clock than a move across the time zones puts it.
+constexpr std::int64_t kLargestClockShift = 2 * DateTime::kTicksPerDay;
+
 std::int64_t TicksOrZero(std::string_view text) {
   std::int64_t ticks = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), ticks);
@@ -36,6 +39,8 @@ void ItemDailyReward::SetData(const DailyReward& data) {
 void DailyRewardPage::LastClaim::Load() {
   day = DeviceStore().GetInt(dayKey);
   ticks = TicksOrZero(DeviceStore().GetString(ticksKey));
+  // Further ahead, it would keep the claim locked for as long.
+  if (ticks > DateTime::Now().ticks + kLargestClockShift) ticks = 0;
 }
 
 void DailyRewardPage::LastClaim::StoreNow() {

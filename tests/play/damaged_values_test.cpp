@@ -2,9 +2,13 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <limits>
 
 #include "board/ball.h"
 #include "engine/render/world_renderers.h"
+#include "menus/daily_mission.h"
+#include "menus/daily_reward_page.h"
+#include "menus/quest.h"
 #include "play/play_test.h"
 
 namespace quindle {
@@ -48,6 +52,23 @@ TEST_F(DamagedValues, ReadAsWhatPlayCouldHaveWritten) {
     };
   };
   const int today = options.now->DayOfYear();
+  const auto ticksAhead = [&](double hours) {
+    return std::to_string(options.now->AddSeconds(hours * 3600).ticks);
+  };
+  const auto missions = [](int count, const Quest& quest) {
+    return Quest::ToJson(std::vector(count, quest));
+  };
+  const Quest starMission{"Stars", 1, 1, 30, EventID::OnCollectNewStars};
+  Quest richMission = starMission, endlessMission = starMission;
+  richMission.valueReward = 2'000'000'000;
+  endlessMission.totalProcess = std::numeric_limits<int>::max();
+  const auto checkInDue = [this](bool isDue) {
+    return [=, this] {
+      Wait(0.5);
+      EXPECT_EQ(IsShown("DailyRewardPage"), isDue);
+      EXPECT_EQ(Find<DailyRewardPage>().CanGetVideo(), isDue);
+    };
+  };
   const struct {
     const char* what;
     StoreEntries store;
@@ -76,6 +97,42 @@ TEST_F(DamagedValues, ReadAsWhatPlayCouldHaveWritten) {
       {"fewer ruby videos than none",
        {{"revive", today}, {"timeWatchRevive", -3}},
        videosLeft("0")},
+      {"a check-in claimed a century ahead",
+       {{"TickDaily", ticksAhead(876'000)}, {"TickVideoDaily", ticksAhead(876'000)}},
+       checkInDue(true)},
+      {"a check-in claimed before a move across the time zones",
+       {{"TickDaily", ticksAhead(20)}, {"TickVideoDaily", ticksAhead(20)}},
+       checkInDue(false)},
+      {"a mission that pays two billion rubies and one that never ends",
+       {{"questdaily", today},
+        {"listquestdaily", Quest::ToJson({richMission, endlessMission, starMission})}},
+       [this] {
+         CloseOpenPopups();
+         Tap("OpenMissions");
+         Wait(0.3);
+         EXPECT_EQ(TextOf("Mission1/Progress"), "1/500");
+         Tap("Mission0/GetReward");
+         EXPECT_EQ(Hub().Gem(), 80);
+       }},
+      {"more missions than a day has",
+       {{"questdaily", today}, {"listquestdaily", missions(1000, starMission)}},
+       [] { EXPECT_EQ(Quest::FromJson(DeviceStore().GetString("listquestdaily")).size(), 5u); }},
+      {"star rewards taken in the cycle before the first",
+       {{"StarReward0", 0}, {"StarReward1", 1}, {"StarReward2", 0}},
+       [this] {
+         Wait(0.5);
+         for (const TypeReward kind : {TypeReward::Gem, TypeReward::bCoin, TypeReward::yCoin}) {
+           EXPECT_EQ(Hub().Balance(kind), 0);
+         }
+       }},
+      {"more hearts than a win gives back",
+       {{"Player", WithLevelsWon(30).ToJson()}, {"heart", 2'000'000'000}},
+       [this] {
+         CloseOpenPopups();
+         Tap("OpenRescue");
+         Wait(0.3);
+         EXPECT_EQ(TextOf("Hearts/Count"), "6");
+       }},
   };
   int number = 0;
   for (const auto& [what, store, expect] : cases) {

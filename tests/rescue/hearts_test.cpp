@@ -21,7 +21,7 @@ TEST_F(HeartsTest, TheyComeBackByTheClockAndABadClockOrStampTakesNoneAway) {
     int after, secondsToNext;
   } cases[] = {
       {0, StampOf(2000), 2, 700}, {4, StampOf(4000), 5, 900}, {3, StampOf(-90'000), 3, 900},
-      {2, "soon", 2, 900},        {-7, "-1", 0, 900},         {7, StampOf(4000), 7, 900},
+      {2, "soon", 2, 900},        {-7, "-1", 0, 900},         {6, StampOf(4000), 6, 900},
   };
   for (const auto& [before, stamp, after, secondsToNext] : cases) {
     SCOPED_TRACE(stamp);

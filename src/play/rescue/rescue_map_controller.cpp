@@ -37,7 +37,8 @@ void RescueMapController::OnCreate() {
   Instance = this;
   const Store& store = DeviceStore();
   levelSelected = std::clamp(store.GetInt(cur_level_key), 0, static_cast<int>(listMaps.size()));
-  heart = std::max(store.GetInt(heart_key, max_heart), 0);
+  // A win gives back the heart that its try took, which the clock may have given back already.
+  heart = std::clamp(store.GetInt(heart_key, max_heart), 0, max_heart + 1);
   last_time_use_heart = heart < max_heart ? ReadStamp(store.GetString(last_time_key)) : 0;
 }
 
