@@ -60,9 +60,7 @@ void GameMaster::LoadData() {
   if (!stored) KeepDamagedRecord(text);
   _isRecordSetAside = !stored;
   _data = stored.value_or(PlayerData());
-  if (!(_data.SizeBall >= smallestBallSize && _data.SizeBall <= largestBallSize)) {
-    _data.SizeBall = kDefaultBallSize;
-  }
+  _data.HoldTo(recordLimits);
   _currentDay = DeviceStore().GetInt(_dayVip);
 }
 

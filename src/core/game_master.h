@@ -43,10 +43,8 @@ class GameMaster : public Component {
   int StepPerLevelRescue = 0;
   // Rubies already promised to the new items that are switched on.
   int totalGemNewItems = 0;
-  // The smallest and the largest ball that the shop sells. A stored size outside them reads as the
-  // default, since it would draw the balls over the whole board, or not at all.
-  float smallestBallSize = kDefaultBallSize;
-  float largestBallSize = kDefaultBallSize;
+  // Set by the scene from its tables. The stored record is held to them when it is read.
+  RecordLimits recordLimits;
 
   // --- The outside services ---
 

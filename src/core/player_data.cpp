@@ -123,10 +123,24 @@ void Repair(PlayerData& data) {
     data.SizeBall = kDefaultBallSize;
   }
   if (!IsMember(data.EffectType, kEffectTypeNames)) data.EffectType = EffectType::Default;
+  // A photo has one entry, made when it is opened, so an entry never stands for a locked photo.
+  std::vector<PhotoType> seen;
+  std::erase_if(data.ListPhotoSave, [&](const PhotoSave& photo) {
+    if (!IsMember(photo.photoType, kPhotoTypeNames) || std::ranges::count(seen, photo.photoType)) {
+      return true;
+    }
+    seen.push_back(photo.photoType);
+    return false;
+  });
   for (PhotoSave& photo : data.ListPhotoSave) {
     photo.stateUnlock = std::clamp(photo.stateUnlock, 0, kPhotoParts);
-    photo.stateLock = std::clamp(photo.stateLock, PhotoLockState::Locked, PhotoLockState::Complete);
+    photo.stateLock = std::clamp(photo.stateLock, PhotoLockState::Unlock, PhotoLockState::Complete);
   }
+}
+
+void HoldStars(std::vector<int>& stars, std::size_t levels) {
+  if (stars.size() > levels) stars.resize(levels);
+  for (int& won : stars) won = std::clamp(won, 0, kMostStars);
 }
 
 int LevelAfterLastWon(const std::vector<int>& stars) {
@@ -160,6 +174,22 @@ int PlayerData::GetLevelXmas() const { return LevelAfterLastWon(XmasBall); }
 int PlayerData::TotalStarsRed() const { return SumOfStars(StarsRed); }
 
 int PlayerData::TotalXmasBall() const { return SumOfStars(XmasBall); }
+
+void PlayerData::HoldTo(const RecordLimits& limits) {
+  if (!(SizeBall >= limits.smallestBallSize && SizeBall <= limits.largestBallSize)) {
+    SizeBall = kDefaultBallSize;
+  }
+  HoldStars(Stars, limits.levels);
+  HoldStars(StarsRed, limits.tripLevels);
+  HoldStars(XmasBall, limits.christmasLevels);
+  // The best sum is raised only to the sum itself, and no star is ever taken away.
+  TotalStars = std::clamp(TotalStars, 0, SumOfStars(Stars));
+  // Spending more than the stock is refused.
+  for (std::vector<int>* stock : {&Items, &NewItems}) {
+    for (int& count : *stock) count = std::max(count, 0);
+  }
+  PigBankRubies = std::clamp(PigBankRubies, 0, limits.bankRubies);
+}
 
 bool PlayerData::VipDay() {
   Vip = SaturatingAdd(Vip, -1);

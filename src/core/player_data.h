@@ -1,6 +1,7 @@
 // The player's whole saved state, and its stored form.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,21 @@ namespace quindle {
 
 inline constexpr float kDefaultBallSize = 18;
 inline constexpr int kPhotoParts = 4;
+// The most that one level can earn.
+inline constexpr int kMostStars = 3;
+
+// What the game's tables let a record hold. The defaults hold nothing back.
+struct RecordLimits {
+  // The smallest and the largest ball that the shop sells.
+  float smallestBallSize = std::numeric_limits<float>::min();
+  float largestBallSize = std::numeric_limits<float>::max();
+  // Of the numbered levels, the interest trip and the Christmas map.
+  std::size_t levels = std::numeric_limits<std::size_t>::max();
+  std::size_t tripLevels = std::numeric_limits<std::size_t>::max();
+  std::size_t christmasLevels = std::numeric_limits<std::size_t>::max();
+  // What the ruby bank holds when it is full.
+  int bankRubies = std::numeric_limits<int>::max();
+};
 
 // The same type in two sizes is two skins.
 struct BallData {
@@ -92,6 +108,10 @@ struct PlayerData {
   bool HasVip() const { return Vip > 0; }
   // Uses one day and answers whether any are left.
   bool VipDay();
+
+  // Puts what no play could have written back to the nearest value that it could: a damaged size
+  // would draw the balls over the board, and damaged stars or bank rubies would pay rewards.
+  void HoldTo(const RecordLimits& limits);
 
   // One line of JSON.
   std::string ToJson() const;

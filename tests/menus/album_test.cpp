@@ -14,8 +14,10 @@ namespace {
 
 class AlbumTest : public GameTest {
  protected:
+  // The album opens at 20 levels.
   static PlayerData Collector(int stars, int coins) {
-    PlayerData record = WithLevelsWon(20, 1);
+    PlayerData record = WithStarsWon(stars);
+    record.Stars.resize(std::max<std::size_t>(record.Stars.size(), 20), 1);
     record.TotalStars = stars;
     record.BCoin = record.YCoin = coins;
     return record;

@@ -14,8 +14,7 @@ using BattlePassTest = GameTest;
 using StarBarTest = GameTest;
 
 PlayerData WithBestStars(int stars, bool isPremium = false) {
-  PlayerData record;
-  record.TotalStars = stars;
+  PlayerData record = GameTest::WithStarsWon(stars);
   record.BattlePassPremium = isPremium;
   return record;
 }
@@ -42,11 +41,13 @@ TEST_F(BattlePassTest, ReachedRowsAreClaimedTogetherAndOnlyOnce) {
   EXPECT_FALSE(IsShown("BattlePassDue"));
 
   StartAtMenu(WithBestStars(rows[2].starUnlock, true));
+  // What the star bar paid for the same stars.
+  const int paid = Hub().Gem();
   Tap("OpenBattlePass");
   Wait(0.2);
   Tap("ClaimPremium");
   Find<BattlePassConfig>().ClaimFree();
-  EXPECT_EQ(Hub().Gem(),
+  EXPECT_EQ(Hub().Gem() - paid,
             rows[0].premiumRuby + rows[1].premiumRuby + rows[2].premiumRuby + rows[2].freeRuby);
   for (int popups = 2; popups > 0; --popups) {
     Wait(0.5);

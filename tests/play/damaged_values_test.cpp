@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "board/ball.h"
 #include "engine/render/world_renderers.h"
+#include "menus/album.h"
 #include "menus/daily_mission.h"
 #include "menus/daily_reward_page.h"
 #include "menus/quest.h"
@@ -51,6 +53,13 @@ TEST_F(DamagedValues, ReadAsWhatPlayCouldHaveWritten) {
       EXPECT_EQ(TextOf("WatchToGet/Count/VideosLeft"), shown);
     };
   };
+  // The record with some of its members replaced.
+  const auto withRecord = [](const PlayerData& record, std::string_view members) {
+    auto text = nlohmann::ordered_json::parse(record.ToJson());
+    text.update(nlohmann::ordered_json::parse(fmt::format("{{{}}}", members)));
+    return StoreEntries{{"Player", text.dump()}};
+  };
+  const PlayerData collector = WithStarsWon(60);
   const int today = options.now->DayOfYear();
   const auto ticksAhead = [&](double hours) {
     return std::to_string(options.now->AddSeconds(hours * 3600).ticks);
@@ -124,6 +133,59 @@ TEST_F(DamagedValues, ReadAsWhatPlayCouldHaveWritten) {
          for (const TypeReward kind : {TypeReward::Gem, TypeReward::bCoin, TypeReward::yCoin}) {
            EXPECT_EQ(Hub().Balance(kind), 0);
          }
+       }},
+      {"more stars than a level gives",
+       withRecord({},
+                  R"("Stars":[29,-4],"StarsRed":[99],"XmasBall":[3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,)"
+                  R"(3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3])"),
+       [this] {
+         Wait(0.5);
+         EXPECT_EQ(Hub().GetStar(), 3);
+         EXPECT_EQ(Hub().TotalStarsRed(), 3);
+         EXPECT_EQ(Hub().TotalXmasBall(), 42 * 3) << "only the levels that there are";
+         EXPECT_EQ(Hub().Balance(TypeReward::bCoin), 0) << "the star bar paid";
+       }},
+      {"more levels won than there are",
+       withRecord(WithLevelsWon(5000), R"("TotalStars":2000000000)"),
+       [] {
+         EXPECT_EQ(Hub().LevelCanPlay(), 4000);
+         EXPECT_EQ(Hub().TotalStars(), 12'000);
+       }},
+      {"a best sum of stars that were never won", withRecord({}, R"("TotalStars":2000000000)"),
+       [this] {
+         Wait(0.5);
+         EXPECT_EQ(Hub().TotalStars(), 0);
+         EXPECT_FALSE(IsShown("BattlePassDue"));
+       }},
+      {"a ruby bank fuller than full",
+       withRecord(WithLevelsWon(10), R"("PigBankRubies":2000000000)"),
+       [this] {
+         CloseOpenPopups();
+         Tap("OpenRubyBank");
+         Wait(0.3);
+         Tap("UseRubiesBank");
+         EXPECT_EQ(Hub().Gem(), 1450);
+       }},
+      {"a ruby bank emptier than empty", withRecord({}, R"("PigBankRubies":-2000000000)"),
+       [] { EXPECT_EQ(Hub().PigBankRubies(), 0); }},
+      {"items owed",
+       withRecord({}, R"("Items":[-1000,-1000,-1000,-1000,-1000],"NewItems":[-7,-7,-7])"),
+       [] {
+         for (const TypeReward item : {TypeReward::Item_Block, TypeReward::NewCrossBomb}) {
+           EXPECT_EQ(Hub().Balance(item), 0);
+         }
+       }},
+      {"an opened photo stored as locked, and a photo that is not in the album",
+       withRecord(collector, R"("ListPhotoSave":[{"photoType":0,"stateLock":0,"stateUnlock":1},)"
+                             R"({"photoType":99,"stateLock":2,"stateUnlock":0}])"),
+       [this] {
+         CloseOpenPopups();
+         EXPECT_TRUE(IsShown("NewPhoto")) << "Canada can be opened";
+         Tap("OpenAlbum");
+         Wait(0.3);
+         ASSERT_TRUE(game->Tap(Find<AlbumLoadData>().album[0]->object()));
+         Wait(0.3);
+         EXPECT_TRUE(IsShown("PhotoPopup"));
        }},
       {"more hearts than a win gives back",
        {{"Player", WithLevelsWon(30).ToJson()}, {"heart", 2'000'000'000}},

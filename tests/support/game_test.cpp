@@ -17,6 +17,13 @@ PlayerData GameTest::WithLevelsWon(int count, int stars) {
   return record;
 }
 
+PlayerData GameTest::WithStarsWon(int stars) {
+  PlayerData record = WithLevelsWon(stars / kMostStars, kMostStars);
+  if (stars % kMostStars) record.Stars.push_back(stars % kMostStars);
+  record.TotalStars = stars;
+  return record;
+}
+
 void GameTest::Start() {
   Quit();
   options.settingsFile = folder.Write("settings.json", settings);

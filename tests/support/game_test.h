@@ -14,11 +14,14 @@
 namespace quindle {
 
 class GameTest : public testing::Test {
- protected:
-  GameTest();
-
+ public:
   // A record with that many numbered levels won.
   static PlayerData WithLevelsWon(int count, int stars = 3);
+  // One with that many stars over the fewest levels that earn them.
+  static PlayerData WithStarsWon(int stars);
+
+ protected:
+  GameTest();
 
   // Starts the game on this test's data folder, after quitting it if it runs. The wall clock goes
   // on from where it was, and `options.store` is written only once.

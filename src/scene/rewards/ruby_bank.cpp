@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/game_master.h"
 #include "engine/localization.h"
 #include "menus/pig_bank.h"
 #include "play/play_ui.h"
@@ -156,6 +157,7 @@ void BuildExplanation(Stage& stage, PigBank& bank) {
 
 void BuildRubyBank(Stage& stage) {
   auto& bank = stage.Manager<PigBank>("PigBank");
+  stage.Find<GameMaster>().recordLimits.bankRubies = bank.maxRubies;
   BuildWinPanel(stage, bank);
   BuildBankPanel(stage, bank);
   BuildExplanation(stage, bank);

@@ -76,10 +76,10 @@ void Tabs(ShopPage& page) {
 
 void BuildShop(Stage& stage) {
   const ShopTable table = ShopTable::Read(Table::Load("tables/shop.json"));
-  auto& hub = stage.Find<GameMaster>();
+  RecordLimits& limits = stage.Find<GameMaster>().recordLimits;
   const auto [smallest, largest] = std::ranges::minmax(table.balls, {}, &SkinOffer<BallType>::size);
-  hub.smallestBallSize = smallest.size;
-  hub.largestBallSize = largest.size;
+  limits.smallestBallSize = smallest.size;
+  limits.largestBallSize = largest.size;
   auto& page = stage.popups.AddChild("Shop", Fill()).Add<ShopPage>();
   Backdrop(page.object());
   Header(page);
