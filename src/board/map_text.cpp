@@ -81,13 +81,16 @@ std::string MapProblem(const LevelData& level, Mode mode) {
   if (columns < FewestColumns(mode)) {
     return fmt::format("the map has {} columns and needs {}", columns, FewestColumns(mode));
   }
-  // The first row sizes the board, so a brick past its end would stand outside the walls.
-  for (std::size_t row = 1; row < level.rowIndex.size(); ++row) {
+  // The first row sizes the trip and rescue boards, and the Christmas board is as wide as a
+  // numbered level's: a brick past the board's last column would stand outside the walls.
+  const bool isFixedWidth = mode == Mode::Happy;
+  const auto width = isFixedWidth ? std::ptrdiff_t{LevelData::kColumns} : columns;
+  for (std::size_t row = 0; row < level.rowIndex.size(); ++row) {
     const std::vector<int>& codes = level.rowIndex[row].Column;
-    if (std::any_of(codes.begin() + std::min(columns, std::ssize(codes)), codes.end(),
+    if (std::any_of(codes.begin() + std::min(width, std::ssize(codes)), codes.end(),
                     [](int code) { return code != 0; })) {
-      return fmt::format("row {} has bricks past the {} columns of the first row", row + 1,
-                         columns);
+      return fmt::format("row {} has bricks past the {} columns of the {}", row + 1, width,
+                         isFixedWidth ? "board" : "first row");
     }
   }
   return {};

@@ -104,13 +104,13 @@ TEST_F(MapLoaders, AMapWithARowWiderThanItsFirstIsRefusedByEveryLoader) {
   file = Christmas().listMaps[0] = edited(Christmas().listMaps[0], 2, "0,0,0,0,0,0,0,0,0,0,0,9");
   Christmas().SelectLevel(0);
   Hub().PlayGame(Mode::Happy);
-  refused(file, "row 3 has bricks past the 11 columns of the first row");
+  refused(file, "row 3 has bricks past the 11 columns of the board");
 
   MapDataHappy& picker = Find<MapDataHappy>();
   file = picker.listMaps[2] = edited(picker.listMaps[2], 1, widened);
   picker.SelectLevel(2);
   picker.UnlockMap();
-  refused(file, "row 2 has bricks past the 11 columns of the first row");
+  refused(file, "row 2 has bricks past the 11 columns of the board");
 
   RescueMapController& rescue = *RescueMapController::Instance;
   file = rescue.listMaps[0] = edited(rescue.listMaps[0], 1, widened);

@@ -85,6 +85,8 @@ TEST(MapText, SaysWhyAModeCannotUseAMap) {
       {"\ndata=\n1,1,1,1\n\n1,1,1,1,0,0,", Mode::NewMaps, ""},
       {"\ndata=\n1,1,1,1\n1,1,1,1,0,2", Mode::NewMaps,
        "row 2 has bricks past the 4 columns of the first row"},
+      {"\ndata=\n1,1,1,1,1,1,1,1,1,1,1,0\n1,1,1,1,1,1,1,1,1,1,1,1", Mode::Happy,
+       "row 2 has bricks past the 11 columns of the board"},
   };
   for (const auto& [text, mode, problem] : cases) {
     EXPECT_EQ(MapProblem(ParseMapText(text, MapParse::KeepBlank), mode), problem) << text;
