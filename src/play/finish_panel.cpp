@@ -65,7 +65,7 @@ void FinishPanel::OnShow() {
 void FinishPanel::OnHide() {
   if (confetti) confetti->Stop();
   const Handle<Camera> camera = Camera::Main();
-  if (camera && std::exchange(_hasCamView, false)) camera->orthographic = camView;
+  if (camera && camView) camera->orthographic = *std::exchange(camView, std::nullopt);
 }
 
 void FinishPanel::ShowPanel(bool isShowFinish, bool isWin) {
@@ -168,7 +168,6 @@ Routine FinishPanel::RevealStars(StarRow stars) {
   const bool wasBankOpen = IsBankOpen();
   co_await While([] { return AnyWithTag(kPopupTag); });
   camView = std::exchange(Camera::Main()->orthographic, true);
-  _hasCamView = true;
   if (wasBankOpen) co_return;
   for (std::size_t i = 0; i < stars.size(); ++i) {
     stars[i]->object().Child(0).SetActive(IsEarned(i));

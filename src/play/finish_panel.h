@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/game.h"
 #include "engine/render/particles.h"
@@ -72,10 +73,9 @@ class FinishPanel : public Component {
   void ShowSoundState();
   Routine RevealStars(StarRow stars);
 
-  // Whether the camera was orthographic when the stars last started. Given back only by a hiding
-  // that follows them, since a pause leaves the projection of the view as it found it.
-  bool camView = false;
-  bool _hasCamView = false;
+  // Whether the camera was orthographic when the stars last started, until a hiding gives it back;
+  // none otherwise, since a pause leaves the projection of the view as it found it.
+  std::optional<bool> camView;
   // A 100-balls game fills the panel twice in one showing.
   bool _isReported = false;
 };
