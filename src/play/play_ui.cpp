@@ -187,7 +187,8 @@ void PlayUI::CelebrateFirstClear() {
   const GameMaster& hub = *GameMaster::Instance;
   const int level = hub.LevelCanPlay();
   const int number = level + 1;
-  _pigBank->OpenPigBankRubies(level, countCurrentLevelStar + 1);
+  // The stars that the level records, not the marks lit, which open on the threshold itself.
+  _pigBank->OpenPigBankRubies(level, GameController::Instance->CheckStar() + 1);
   EventDispatcherExtension::PostEvent(EventID::OnNewLevelUnlock, number);
 
   if (hub.IsShowIntersetTrip && number % 10 == 0 && level >= 25 && level <= 248) {

@@ -244,8 +244,6 @@ class PlayUI : public Component {
   int countInter = 0;
 
   std::array<int, 2> _scoreStars{};
-  // Thresholds reached in this level.
-  int countCurrentLevelStar = 0;
   // Where the count-up stands.
   int _currentScore = 0;
   Tween _scoreRun, _bar;

@@ -95,14 +95,12 @@ void PlayUI::SetScoreStar(int score, int score2) {
 void PlayUI::ChangeScore(int score) {
   const GameMaster& hub = *GameMaster::Instance;
   const StarSprites sprites = StarsOfMode();
-  countCurrentLevelStar = 0;
   for (std::size_t i = 0; i < _stars.size(); ++i) {
     Image& star = *_stars[i];
     if (score < _scoreStars[i]) {
       CloseStar(star, sprites.closed);
       continue;
     }
-    ++countCurrentLevelStar;
     if (star.sprite != sprites.closed) continue;
     star.sprite = sprites.open;
     auto& effect = star.object().Require<StarAppearlEffect>();

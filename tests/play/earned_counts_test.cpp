@@ -1,0 +1,47 @@
+// What the player earns in play is paid and counted once, by the level's own rules, whatever comes
+// between: a restart, a pause, a replay or an undo.
+#include "core/game_controller.h"
+#include "menus/pig_bank.h"
+#include "play/play_test.h"
+
+namespace quindle {
+namespace {
+
+class EarnedCounts;
+
+struct EarnedCase {
+  const char* name;
+  void (EarnedCounts::*play)();
+  friend void PrintTo(const EarnedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedCase> {
+ public:
+  // A score exactly on the three-star threshold earns two stars, in the bank as in the record.
+  void BankCountsTheStarsOfTheLevel() {
+    OpenLevel(Player(10, 0));
+    Begin();
+    GameController::Instance->SetScoreStar({1600, 2450});
+    Ui().SetScoreStar(1600, 2450);
+    const auto breakAll = [] {
+      for (BaseBrick* brick : Board().AllBricks()) brick->TakeHit(kLethalHit, false, true);
+      GameController::Instance->SetScore(2450);
+      return State() == StatePlayPanel::Win;
+    };
+    ASSERT_TRUE(game->WaitUntil(breakAll, 60));
+    PigBank::Instance->CloseCompletePig();
+    EXPECT_EQ(Saved().Stars.at(10), 2);
+    EXPECT_EQ(Saved().PigBankRubies, PigBank::CalRubies(10, 2));
+  }
+};
+
+TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, EarnedCounts,
+    testing::Values(EarnedCase{"BankCountsTheStarsOfTheLevel",
+                               &EarnedCounts::BankCountsTheStarsOfTheLevel}),
+    [](const testing::TestParamInfo<EarnedCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quindle
