@@ -158,6 +158,9 @@ class GameMaster : public Component {
   void EndPlay();
   void UndoFunction();
   bool UseItem(int index, int RubyUse, bool isInfinite);
+  // The game has started and is past its level preview, so it counts as played: it is the one
+  // game of a skin tried with a video.
+  bool isGamePlayed = false;
 
   // --- Test aids ---
 

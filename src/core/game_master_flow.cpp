@@ -104,6 +104,7 @@ bool GameMaster::PlayGame(int level) {
   if (level < 0 || level >= Board().MaxLevelNormal()) return false;
 
   _currentLevelPlay = level;
+  isGamePlayed = true;
   _objectInGame->SetActive(true);
   UIManager::Instance->PlayGame();
   Board().LoadLevel(level);
@@ -119,6 +120,7 @@ void GameMaster::PlayGame(Mode mode) {
   Board().Clear();
   tween::KillAll(true);
   currentMode = mode;
+  isGamePlayed = true;
   _objectInGame->SetActive(true);
   if (mode == Mode::Gravity) {
     UIManager::Instance->PlayGameGravity();

@@ -244,6 +244,7 @@ void PlayUI::ShowPlaneIfPlaying() {
 
 void PlayUI::OpenPreview(bool isActive) {
   TurnPlane(!isActive);
+  GameMaster::Instance->isGamePlayed = !isActive;
   auto& popup = _preview->object().Require<PopupAnimation>();
   if (!isActive) return popup.ClosePopup();
   popup.Open();

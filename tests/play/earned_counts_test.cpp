@@ -33,15 +33,38 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
     EXPECT_EQ(Saved().Stars.at(10), 2);
     EXPECT_EQ(Saved().PigBankRubies, PigBank::CalRubies(10, 2));
   }
+
+  // Leaving a preview is no game; a game begun is the one game of the trial.
+  void SkinTrialLastsOnePlayedGame() {
+    StartOnline({});
+    Tap("OpenShop");
+    Tap("OpenTabBall");
+    Tap("Flower20/Actions/WathAdsBall");
+    WatchVideo(*game);
+    ClosePopups();
+    ASSERT_TRUE(Hub().PlayGame(0));
+    Wait(0.1);
+    Tap("LeaveLevel");
+    Wait(0.5);
+    EXPECT_EQ(Saved().BallType, BallType::Flower);
+
+    ASSERT_TRUE(Hub().PlayGame(0));
+    Wait(0.1);
+    Begin();
+    Hub().EndPlay();
+    EXPECT_EQ(Saved().BallType, BallType::Sphere);
+  }
 };
 
 TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Play, EarnedCounts,
-    testing::Values(EarnedCase{"BankCountsTheStarsOfTheLevel",
-                               &EarnedCounts::BankCountsTheStarsOfTheLevel}),
-    [](const testing::TestParamInfo<EarnedCase>& info) { return info.param.name; });
+const EarnedCase kCases[] = {
+    {"BankCountsTheStarsOfTheLevel", &EarnedCounts::BankCountsTheStarsOfTheLevel},
+    {"SkinTrialLastsOnePlayedGame", &EarnedCounts::SkinTrialLastsOnePlayedGame},
+};
+
+INSTANTIATE_TEST_SUITE_P(Play, EarnedCounts, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quindle

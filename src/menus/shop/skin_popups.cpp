@@ -150,6 +150,8 @@ void EffectPopup::OnHide() {
 
 void EndSkinTrials() {
   GameMaster& hub = *GameMaster::Instance;
+  // A game left from its preview was not the trial's game.
+  if (!hub.isGamePlayed) return;
   if (BallPopup::UseWatchAdsBall()) {
     BallPopup::SetUseWatchAdsBall(false);
     const BallData tried{hub.BallType(), hub.SizeBall()};

@@ -97,7 +97,8 @@ class EffectPopup : public SkinPopup {
   Handle<Object> showeffectObj;
 };
 
-// A game is over: a tried skin that is not owned gives way to the one that everyone has.
+// A game is over: after a played one, a tried skin that is not owned gives way to the one that
+// everyone has.
 void EndSkinTrials();
 
 }  // namespace quindle
