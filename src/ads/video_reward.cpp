@@ -32,6 +32,8 @@ struct RewardedState {
   bool isFallbackRewarded = false;
   bool isStartWatchVideo = false;
   bool IsShowVideo = false;
+  // The showing ended without an ad on the screen.
+  bool hasShowFailed = false;
 };
 
 RewardedState& State() { return Service<RewardedState>(); }
@@ -43,6 +45,7 @@ void RunAction(Action action) {
 }
 
 void EndWithoutAd() {
+  State().hasShowFailed = true;
   RunAction(State().actionWhenClose);
   State().IsShowVideo = false;
   MiniNoti::Instance->ShowNoti(MiniNoti::kNoAds);
@@ -157,6 +160,8 @@ Signal<>& VideoReward::actionWhenHaveReward() { return State().actionWhenHaveRew
 
 bool VideoReward::IsShowVideo() { return State().IsShowVideo; }
 
+bool VideoReward::HasShowFailed() { return State().hasShowFailed; }
+
 void VideoReward::Preload() {
   Log::Info("VideoReward.Preload()");
   RequestVideoReward(0);
@@ -193,6 +198,7 @@ void VideoReward::ShowVideo(const std::string& placement, Action actionFinish, A
   RewardedState& state = State();
   state.isRewarded = false;
   state.isStartWatchVideo = true;
+  state.hasShowFailed = false;
   state.placement = placement;
   state.actionWhenFinish = WhileSceneLasts(std::move(actionFinish));
   state.actionWhenClose = WhileSceneLasts(std::move(actionClose));

@@ -16,6 +16,9 @@ class VideoReward {
   static Signal<>& actionWhenHaveReward();
   // From a show request until the attempt ends.
   static bool IsShowVideo();
+  // The last show request ended without an ad on the screen: none could be shown, or its showing
+  // failed. A video closed early is not a failure.
+  static bool HasShowFailed();
 
   static void Preload();
   // Loads only when no ad is held.

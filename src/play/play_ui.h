@@ -227,6 +227,7 @@ class PlayUI : public Component {
 
   bool CanReviveByVideo() const;
   void OfferRevive();
+  void ShowRevivePrice();
   void RemoveThreeRow(bool isUseVideo);
   void ResetGoldenAim();
   void CheckGoldenAimButton();
@@ -250,10 +251,12 @@ class PlayUI : public Component {
   bool is3D = false;
   std::array<Tween, 2> _cameraMoves;
 
-  // One more than the revives paid for in this level.
+  // One more than the revives paid for in this game of the level.
   int countRevive = 1;
   // The video revive is once per run of the application.
   bool _canUseVideo = true;
+  // The video of this revive offer could not be shown.
+  bool _isReviveVideoFailed = false;
   bool _canUseVideoGoldenAim = true;
   bool _IsUsedVideoGoldenAim = false;
   // The golden aim is on for this level.

@@ -55,13 +55,20 @@ bool AimCostsNothing() { return GameMaster::Instance->UseAim() || IsFreeAimLevel
 
 // --- Revive ---
 
-bool PlayUI::CanReviveByVideo() const { return _canUseVideo && CanOfferVideo(); }
+bool PlayUI::CanReviveByVideo() const {
+  return _canUseVideo && !_isReviveVideoFailed && CanOfferVideo();
+}
 
 void PlayUI::OfferRevive() {
+  _isReviveVideoFailed = false;
+  _revive->Open();
+  ShowRevivePrice();
+}
+
+void PlayUI::ShowRevivePrice() {
   const bool isByVideo = CanReviveByVideo();
   const bool isFirst = countRevive < 2;
   const std::string price = std::to_string(countRevive * kRevivePrice);
-  _revive->Open();
   _imgRePlay->sprite = isByVideo ? _reviveVideo : _reviveGem;
   _textWatchAdsToRevive->SetActive(isByVideo);
   _textRemove->SetActive(isFirst);
@@ -73,7 +80,14 @@ void PlayUI::OfferRevive() {
 
 void PlayUI::Revive() {
   if (CanReviveByVideo()) {
-    AfterVideo("Revive", [this] { RemoveThreeRow(true); });
+    // After a video that could not be shown, this offer goes on at its ruby price.
+    AfterVideo(
+        "Revive", [this] { RemoveThreeRow(true); },
+        [this] {
+          if (!VideoReward::HasShowFailed()) return;
+          _isReviveVideoFailed = true;
+          ShowRevivePrice();
+        });
   } else if (PayOrShop(countRevive * kRevivePrice)) {
     // Counted first, because a revive that wins the level resets the price.
     ++countRevive;

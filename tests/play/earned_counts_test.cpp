@@ -54,6 +54,42 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
     Hub().EndPlay();
     EXPECT_EQ(Saved().BallType, BallType::Sphere);
   }
+
+  // Rewarded videos that load but fail to show: the revive goes on at its ruby price.
+  void ReviveAfterAFailedVideoCostsRubies() {
+    settings = R"({"ads_show_failure": "rewarded"})";
+    OpenLevel(Player(6, 300));
+    Begin();
+    BuildTower(30);
+    Lose();
+    EXPECT_EQ(TextOf("Revive/Face/Row/Price"), "Free");
+    Tap("Revive");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("Revive/Face/Row/Price"), "100");
+    Tap("Revive");
+    EXPECT_EQ(State(), StatePlayPanel::Play);
+    EXPECT_EQ(Hub().Gem(), 200);
+  }
+
+  // A replay from the pause panel is a new game, whose first paid revive costs 100 again.
+  void ReplayFromPauseRevivesAtTheFirstPrice() {
+    settings = R"({"ads_no_fill": "rewarded"})";
+    OpenLevel(Player(6, 300));
+    Begin();
+    BuildTower(30);
+    Lose();
+    Tap("Revive");
+    ASSERT_EQ(Hub().Gem(), 200);
+    Tap("Pause");
+    Tap("Btn_one");
+    PassInterstitial(*game);
+    Begin();
+    BuildTower(30);
+    Lose();
+    EXPECT_EQ(TextOf("Revive/Face/Row/Price"), "100");
+    Tap("Revive");
+    EXPECT_EQ(Hub().Gem(), 100);
+  }
 };
 
 TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
@@ -61,6 +97,8 @@ TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
 const EarnedCase kCases[] = {
     {"BankCountsTheStarsOfTheLevel", &EarnedCounts::BankCountsTheStarsOfTheLevel},
     {"SkinTrialLastsOnePlayedGame", &EarnedCounts::SkinTrialLastsOnePlayedGame},
+    {"ReviveAfterAFailedVideoCostsRubies", &EarnedCounts::ReviveAfterAFailedVideoCostsRubies},
+    {"ReplayFromPauseRevivesAtTheFirstPrice", &EarnedCounts::ReplayFromPauseRevivesAtTheFirstPrice},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, EarnedCounts, testing::ValuesIn(kCases),
