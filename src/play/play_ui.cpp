@@ -127,6 +127,8 @@ void PlayUI::EnterPlay(bool isFreshStart) {
   CheckBtnUndoFade();
   OpenPanel(false);
   if (isFreshStart) {
+    // Every new game of a level, however it was started, revives at the first price.
+    countRevive = 1;
     ClearInterruptions();
     ShowLevelAndBest();
     ResetGoldenAim();

@@ -17,6 +17,13 @@ struct EarnedCase {
 
 class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedCase> {
  public:
+  // From the preview of a level to the revive offer.
+  void LoseAGame() {
+    Begin();
+    BuildTower(30);
+    Lose();
+  }
+
   // A score exactly on the three-star threshold earns two stars, in the bank as in the record.
   void BankCountsTheStarsOfTheLevel() {
     OpenLevel(Player(10, 0));
@@ -59,9 +66,7 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
   void ReviveAfterAFailedVideoCostsRubies() {
     settings = R"({"ads_show_failure": "rewarded"})";
     OpenLevel(Player(6, 300));
-    Begin();
-    BuildTower(30);
-    Lose();
+    LoseAGame();
     EXPECT_EQ(TextOf("Revive/Face/Row/Price"), "Free");
     Tap("Revive");
     Wait(0.1);
@@ -75,17 +80,13 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
   void ReplayFromPauseRevivesAtTheFirstPrice() {
     settings = R"({"ads_no_fill": "rewarded"})";
     OpenLevel(Player(6, 300));
-    Begin();
-    BuildTower(30);
-    Lose();
+    LoseAGame();
     Tap("Revive");
     ASSERT_EQ(Hub().Gem(), 200);
     Tap("Pause");
     Tap("Btn_one");
     PassInterstitial(*game);
-    Begin();
-    BuildTower(30);
-    Lose();
+    LoseAGame();
     EXPECT_EQ(TextOf("Revive/Face/Row/Price"), "100");
     Tap("Revive");
     EXPECT_EQ(Hub().Gem(), 100);
