@@ -60,15 +60,18 @@ void SetLoadingShown(bool isShown) {
   if (DotLoadingEffect::Instance) DotLoadingEffect::Instance->loading->SetActive(isShown);
 }
 
+// Takes the actions, so that a showing settled early has nothing left for its delayed step.
 void SettleClosedVideo() {
   SetLoadingShown(false);
+  const Action finish = std::exchange(State().actionWhenFinish, {});
+  const Action close = std::exchange(State().actionWhenClose, {});
   if (std::exchange(State().isRewarded, false)) {
-    RunAction(State().actionWhenFinish);
+    RunAction(finish);
     EventController::Instance->PushEvent(TrackingEvents::VideoAdsStart("rewarded", "reward_show"));
     Log::Info("watch finish video");
     EventDispatcherExtension::PostEvent(EventID::OnGetRewardedVideo);
   } else {
-    RunAction(State().actionWhenClose);
+    RunAction(close);
     Log::Info("havent watch finish video");
   }
   if (NormalReward::Instance) NormalReward::Instance->_number->SetActive(true);

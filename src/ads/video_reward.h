@@ -34,8 +34,8 @@ class VideoReward {
   // `actionClose`. Neither runs once the scene that gave them is gone.
   static void ShowVideo(const std::string& placement, Action actionFinish, Action actionClose = {});
   static void ShowRewardedInterstitialAd();
-  // For a game that is quitting: a view that has earned its reward gets it now, not after its
-  // close.
+  // For a game that is quitting or suspended, which may never run again: a view that has earned its
+  // reward gets it now, not after its close.
   static void GrantEarnedReward();
 };
 

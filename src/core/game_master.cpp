@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/video_reward.h"
 #include "engine/log.h"
 #include "platform/store.h"
 
@@ -65,7 +66,10 @@ void GameMaster::LoadData() {
 }
 
 void GameMaster::OnApplicationPause(bool isPaused) {
-  if (isPaused) SaveData();
+  if (!isPaused) return;
+  // A suspended game may be ended without another frame.
+  VideoReward::GrantEarnedReward();
+  SaveData();
 }
 
 void GameMaster::SetFlag(bool& flag, bool value) {

@@ -1,0 +1,69 @@
+// What the player earned is kept, once, through suspends, kills, restarts, midnight and a clock
+// that moves. Each case starts from a fresh data folder.
+#include <filesystem>
+
+#include "menus/reward_popups.h"
+#include "play/play_test.h"
+
+namespace quindle {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeptTest;
+
+struct KeptCase {
+  const char* name;
+  void (KeptTest::*run)();
+};
+
+void PrintTo(const KeptCase& kept, std::ostream* out) { *out << kept.name; }
+
+class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
+ public:
+  void SuspendedDouble();
+
+ protected:
+  // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
+  // left. Then starts it again on the same folder.
+  void Kill() {
+    const fs::path data = options.dataFolder, left = folder.Path() / "left";
+    fs::copy(data, left, fs::copy_options::recursive);
+    Quit();
+    fs::remove_all(data);
+    fs::rename(left, data);
+    Start();
+  }
+};
+
+void KeptTest::SuspendedDouble() {
+  Start();
+  Wait(0.3);
+  Tap("Claim");
+  Wait(0.5);
+  Tap("X2Reward");
+  ASSERT_TRUE(AdIsOnScreen());
+  Wait(3.2);
+  Tap("CloseAd");
+  game->Suspend();
+  EXPECT_EQ(Saved().Gem, 400);
+  game->Resume();
+  Wait(2);
+  EXPECT_EQ(TextOf("RewardAmount"), "x400");
+  EXPECT_EQ(Hub().Gem(), 400);
+  game->Suspend();
+  Kill();
+  EXPECT_EQ(Hub().Gem(), 400);
+}
+
+const KeptCase kCases[] = {
+    {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
+};
+
+TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }
+
+INSTANTIATE_TEST_SUITE_P(Kept, KeptTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quindle
