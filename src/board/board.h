@@ -18,6 +18,7 @@
 namespace quindle {
 
 class LevelData;
+class LocalCountDown;
 class ReadWrite;
 
 // The flat colour that a code has on the interest trip and in the level preview, if any.
@@ -49,8 +50,9 @@ class GenFollowData : public Component {
   PhysicsMaterial _brickMatGravity;
   std::vector<Handle<Object>> _closeOverGravity;
 
-  // The main menu's free balls. A game over ends the bonus.
+  // The main menu's free balls, which last as long as their countdown. A game over ends both.
   bool IsBonus = false;
+  Handle<LocalCountDown> bonusCountDown;
   // The next step leaves the bricks where they are.
   bool DontDown = false;
   // From a game over, or a delayed rescue end, until its panel.

@@ -4,6 +4,7 @@
 #include "board/fire_point_controller.h"
 #include "board/simple_bricks.h"
 #include "core/game_master.h"
+#include "core/local_count_down.h"
 #include "core/sound_controller.h"
 #include "engine/log.h"
 #include "engine/ui/controls.h"
@@ -235,7 +236,8 @@ void GenFollowData::ChangeStateGameOver() {
   if (_phase == Phase::Playing) _phase = Phase::Lost;
   StopCountDown();
   PlayUI::Instance->ChangeState(StatePlayPanel::Lose);
-  IsBonus = false;
+  // Else the countdown would keep the offer locked, and bring the bonus back at the next start.
+  if (std::exchange(IsBonus, false) && bonusCountDown) bonusCountDown->StopImmediately();
 }
 
 }  // namespace quindle

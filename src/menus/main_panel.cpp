@@ -36,6 +36,8 @@ void MainPanel::OnFirstFrame() {
   if (_countDown) {
     _countDown->OnTick.Add(this, &MainPanel::SetCountDown);
     _countDown->OnComplete.Add(this, &MainPanel::CountDownFinish);
+    // The flag is not stored, so a restart or a reload takes it from the countdown, which is.
+    GenFollowData::Instance->IsBonus = !_countDown->Done();
   }
   ActiveVideoButton();
   StartRoutine(WaitForVideo());
@@ -43,6 +45,8 @@ void MainPanel::OnFirstFrame() {
 
 void MainPanel::OnShow() {
   const GameMaster& hub = *GameMaster::Instance;
+  // A game over may have ended the countdown.
+  if (_countDown && _countDown->Done()) CountDownFinish();
   ActiveVideoButton();
   if (_textStar) _textStar->SetNumber(hub.GetStar());
   if (rubyBar) rubyBar->SetActive(true);

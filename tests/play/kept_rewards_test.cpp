@@ -2,6 +2,8 @@
 // that moves. Each case starts from a fresh data folder.
 #include <filesystem>
 
+#include "ads/video_reward.h"
+#include "menus/main_panel.h"
 #include "menus/reward_popups.h"
 #include "play/play_test.h"
 
@@ -22,6 +24,7 @@ void PrintTo(const KeptCase& kept, std::ostream* out) { *out << kept.name; }
 class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
  public:
   void SuspendedDouble();
+  void BonusWithItsCountdown();
 
  protected:
   // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
@@ -56,8 +59,30 @@ void KeptTest::SuspendedDouble() {
   EXPECT_EQ(Hub().Gem(), 400);
 }
 
+void KeptTest::BonusWithItsCountdown() {
+  StartAtMenu(WithLevelsWon(60));
+  ASSERT_TRUE(game->WaitUntil(VideoReward::HasRewardVideo));
+  Tap("WatchVideoBonus");
+  WatchVideo(*game);
+  Start();
+  Wait(1);
+  ASSERT_TRUE(Hub().PlayGame(60));
+  Wait(0.1);
+  Begin();
+  EXPECT_EQ(Cannon().TotalBall(), 65);
+
+  Lose();
+  Kill();
+  Wait(1);
+  EXPECT_FALSE(Board().IsBonus);
+  EXPECT_EQ(TextOf("BonusTime"), "");
+  EXPECT_TRUE(Find<MainPanel>()._btnBonus->interactable);
+}
+
 const KeptCase kCases[] = {
     {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
+    {"TheFreeBallsLastAsLongAsTheirCountdownAndAGameOverEndsBoth",
+     &KeptTest::BonusWithItsCountdown},
 };
 
 TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "board/board.h"
 #include "core/effects.h"
 #include "core/local_count_down.h"
 #include "engine/assets.h"
@@ -70,6 +71,7 @@ void BuildBonus(Stage& stage, Object& row, int place, MainPanel& panel) {
   countDown.MaxTime = Table::Load("tables/menu.json")["bonusSeconds"].Int(1, 86'400);
   countDown.repeats = false;
   panel._countDown = countDown;
+  stage.Wire([&stage, &countDown] { stage.Find<GenFollowData>().bonusCountDown = countDown; });
 
   Button& bonus = Entry(row, place, "WatchVideoBonus", "bonus", "Free Balls");
   Object& video = Pill(bonus.object(), "Video", At(62, -22, 62, 62), kOrange);
