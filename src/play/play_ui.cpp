@@ -55,6 +55,7 @@ void PlayUI::OnShow() {
   ShowViewButtons();
   // The screen is active at load, before there is a game to show.
   if (std::exchange(isFirstOpen, false) || !GameMaster::Instance) return;
+  Load();
 
   if (HasPreview(GameMaster::Instance->currentMode)) OpenPreview(true);
   ShowModeGroups();

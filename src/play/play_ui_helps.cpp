@@ -287,8 +287,11 @@ void PlayUI::Save() const {
 }
 
 void PlayUI::WatchToGet() {
+  // A game that runs across midnight starts the new day with its full count.
+  Load();
   if (_currenWatch <= 0 || !CanOfferVideo()) return;
   AfterVideo("reward_gem_ingame", [this] {
+    Load();
     _textVideo->SetNumber(--_currenWatch);
     GrantVideoRubies();
     Save();

@@ -25,6 +25,7 @@ class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
  public:
   void SuspendedDouble();
   void BonusWithItsCountdown();
+  void RubyVideosAcrossMidnight();
 
  protected:
   // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
@@ -79,10 +80,36 @@ void KeptTest::BonusWithItsCountdown() {
   EXPECT_TRUE(Find<MainPanel>()._btnBonus->interactable);
 }
 
+void KeptTest::RubyVideosAcrossMidnight() {
+  // One left of each on 1 March, the 60th day.
+  options.now = DateTime::Parse("2026-03-01T23:59:00");
+  options.store = {{"revive", 60}, {"timeWatchRevive", 1}, {"shop", 60}, {"timeWatch", 1}};
+  OpenLevel(WithLevelsWon(5));
+  Begin();
+  game->MoveClock(120);
+  ASSERT_TRUE(game->WaitUntil(VideoReward::HasRewardVideo));
+  Tap("WatchToGet");
+  WatchVideo(*game);
+  EXPECT_EQ(DeviceStore().GetInt("timeWatchRevive"), 9);
+  EXPECT_EQ(DeviceStore().GetInt("revive"), 61);
+
+  ClosePopups();
+  Hub().EndPlay();
+  Wait(0.5);
+  Tap("OpenShop");
+  Wait(0.5);
+  ASSERT_TRUE(game->WaitUntil(VideoReward::HasRewardVideo));
+  Tap("WatchToGet");
+  WatchVideo(*game);
+  EXPECT_EQ(DeviceStore().GetInt("timeWatch"), 9);
+  EXPECT_EQ(DeviceStore().GetInt("shop"), 61);
+}
+
 const KeptCase kCases[] = {
     {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
     {"TheFreeBallsLastAsLongAsTheirCountdownAndAGameOverEndsBoth",
      &KeptTest::BonusWithItsCountdown},
+    {"EachDayStartsWithItsFullCountOfRubyVideos", &KeptTest::RubyVideosAcrossMidnight},
 };
 
 TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }

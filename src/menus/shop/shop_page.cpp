@@ -46,17 +46,14 @@ void ShopPage::OnCreate() {
 }
 
 void ShopPage::OnShow() {
+  LoadVideosLeft();
   if (const Handle<Camera> camera = Camera::Main()) saveCamType = camera->orthographic;
   BannerAds::DisableBanner();
 }
 
 void ShopPage::OnFirstFrame() {
-  const Store& store = DeviceStore();
-  if (store.GetInt(_dailyKey) == DateTime::Now().DayOfYear()) {
-    _currenWatch = std::clamp(store.GetInt(_indexGet), 0, kVideosPerDay);
-  }
   StartRoutine(LayOutAndHide());
-  ShowVideosLeft();
+  LoadVideosLeft();
   _balls = ItemsUnder<BallItem>(*_sortList);
   std::erase_if(_balls, [](const auto& ball) { return !ball->ActiveSelf(); });
   _sortBalls->onValueChanged.Add(this, &ShopPage::ArrangeBalls);
@@ -117,12 +114,22 @@ Routine ShopPage::OpenTabBallWhenReady() {
   OpenTabBall();
 }
 
+// A game that runs across midnight starts the new day with its full count.
+void ShopPage::LoadVideosLeft() {
+  const Store& store = DeviceStore();
+  const bool isSameDay = store.GetInt(_dailyKey) == DateTime::Now().DayOfYear();
+  _currenWatch = isSameDay ? std::clamp(store.GetInt(_indexGet), 0, kVideosPerDay) : kVideosPerDay;
+  ShowVideosLeft();
+}
+
 void ShopPage::WatchToGet() {
+  LoadVideosLeft();
   if (_currenWatch <= 0 || !VideoReward::CanOffer() || VideoReward::IsShowVideo()) return;
   VideoReward::ShowVideo(kVideoPlacement, [this] { GrantVideoRubies(); });
 }
 
 void ShopPage::GrantVideoRubies() {
+  LoadVideosLeft();
   --_currenWatch;
   GameMaster::Instance->ChangeDataItem(TypeReward::Gem, kVideoRubies);
   ShowVideosLeft();

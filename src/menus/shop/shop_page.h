@@ -62,6 +62,7 @@ class ShopPage : public Component {
   void OpenTab(const Image& tab, const Object& content, bool isOrthographic);
   void ArrangeBalls(int option);
   void GrantVideoRubies();
+  void LoadVideosLeft();
   void ShowVideosLeft();
 
   // Free-ruby videos left today.
