@@ -155,6 +155,7 @@ class GameMaster : public Component {
   // Keeps the score of a Classic or Gravity game that is given up as the mode's best, when it is
   // higher: the play screen has shown it as the best already.
   void KeepBestOfGivenUpGame();
+  bool IsLostGameOnScreen() const;
   void EndPlay();
   void UndoFunction();
   bool UseItem(int index, int RubyUse, bool isInfinite);

@@ -188,6 +188,10 @@ void GameMaster::KeepBestOfGivenUpGame() {
   if (best && Raise(*best, score)) SaveData();
 }
 
+bool GameMaster::IsLostGameOnScreen() const {
+  return _objectInGame->ActiveSelf() && Board().IsGameOver();
+}
+
 void GameMaster::EndPlay() {
   Time::SetScale(1);
   KeepBestOfGivenUpGame();

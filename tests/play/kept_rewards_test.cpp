@@ -26,6 +26,7 @@ class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
   void SuspendedDouble();
   void BonusWithItsCountdown();
   void RubyVideosAcrossMidnight();
+  void BestAtTheReviveOffer();
 
  protected:
   // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
@@ -105,11 +106,28 @@ void KeptTest::RubyVideosAcrossMidnight() {
   EXPECT_EQ(DeviceStore().GetInt("shop"), 61);
 }
 
+void KeptTest::BestAtTheReviveOffer() {
+  // Classic is ended by the system while suspended, Gravity by a quit.
+  for (const Mode mode : {Mode::Classic, Mode::Gravity}) {
+    StartMode(mode);
+    const std::vector<BaseBrick*> bricks = Board().AllBricks();
+    ASSERT_FALSE(bricks.empty());
+    bricks.front()->TakeHit(kLethalHit, false, true);
+    Lose();
+    ASSERT_TRUE(IsShown("Revive"));
+    const int score = GameController::Instance->Score();
+    ASSERT_GT(score, 0);
+    mode == Mode::Classic ? (game->Suspend(), Kill()) : Start();
+    EXPECT_EQ(mode == Mode::Classic ? Hub().HighScoreClassic() : Hub().HighScoreGravity(), score);
+  }
+}
+
 const KeptCase kCases[] = {
     {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
     {"TheFreeBallsLastAsLongAsTheirCountdownAndAGameOverEndsBoth",
      &KeptTest::BonusWithItsCountdown},
     {"EachDayStartsWithItsFullCountOfRubyVideos", &KeptTest::RubyVideosAcrossMidnight},
+    {"TheBestScoreIsKeptWhenTheGameEndsAtTheReviveOffer", &KeptTest::BestAtTheReviveOffer},
 };
 
 TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }
