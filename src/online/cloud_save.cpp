@@ -8,6 +8,7 @@
 #include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "online/profile_data_config.h"
 #include "online/web_request.h"
 #include "platform/sign_in.h"
 #include "platform/store.h"
@@ -44,7 +45,7 @@ constexpr std::array listKeyCount{"Chest", "StarReward", "FirstEffect_", "chestx
 
 // Outlives the scene that downloaded it.
 struct Downloaded {
-  SaveCloudClass snapshot;
+  std::optional<SaveCloudClass> snapshot;
 };
 
 template <class T>
@@ -155,9 +156,11 @@ void CloudSave::SaveDataToMobile(SaveCloudClass snapshot) {
 }
 
 void CloudSave::WriteDownloadedKeys() {
-  const SaveCloudClass snapshot = std::exchange(Service<Downloaded>().snapshot, {});
-  for (const auto& [key, text] : snapshot.listString) DeviceStore().SetString(key, text);
-  for (const auto& [key, number] : snapshot.listInt) DeviceStore().SetInt(key, number);
+  const std::optional<SaveCloudClass> snapshot = std::exchange(Service<Downloaded>().snapshot, {});
+  if (!snapshot) return;
+  for (const auto& [key, text] : snapshot->listString) DeviceStore().SetString(key, text);
+  for (const auto& [key, number] : snapshot->listInt) DeviceStore().SetInt(key, number);
+  ProfileDataConfig::SendShownProfile();
 }
 
 }  // namespace quindle

@@ -14,9 +14,9 @@ namespace {
 WebHost Host() { return Service<WebHosts>().Profile(); }
 
 // To the profile service, an empty answer is a failure too.
-bool IsAccepted(const WebRequest& request) {
-  if (!request.Succeeded()) return false;
-  if (request.Body().empty()) ShowError("");
+bool IsAccepted(const WebRequest& request, bool isQuiet = false) {
+  if (!request.Succeeded(false, isQuiet)) return false;
+  if (request.Body().empty() && !isQuiet) ShowError("");
   return !request.Body().empty();
 }
 
@@ -70,45 +70,87 @@ int ProfileDataConfig::CountryIdFromString(const std::string& flagName) {
   return found == CountryFlagIDList.end() ? kFallbackFlag : found->second;
 }
 
-Routine ProfileDataConfig::NameNewPlayer() {
-  co_await EndOfFrame();
-  if (!GetCurrentName().empty()) co_return;
-  // A first run and a later one play the same game from one seed.
-  const std::string name = "User" + std::to_string(CosmeticRandom().Int(0, 99'999));
-  DeviceStore().SetString(kNameKey, name);
-  StartRoutine(PostNewUser(name));
+std::optional<ProfileUser> ProfileDataConfig::UnsentChange() {
+  if (!DeviceStore().HasKey(kUnsentKey)) return std::nullopt;
+  return ProfileUser::FromJson(DeviceStore().GetString(kUnsentKey));
 }
 
-Routine ProfileDataConfig::PostNewUser(std::string name) {
-  co_await Until(IsOnline);
-  const GameMaster& hub = *GameMaster::Instance;
-  const ProfileUser user{.name = name,
-                         .avatar = GetCurrentAvatar(),
-                         .frame = GetCurrentFrame(),
-                         .normalLevel = hub.LevelCanPlay(),
-                         .normalStar = hub.TotalStars(),
-                         .classicScore = hub.HighScoreClassic(),
-                         .ball100Score = hub.HighScore100Ball(),
-                         .gravityScore = hub.HighScoreGravity()};
-  const WebRequest request("POST", Host(), "/user", user.ToJson());
-  co_await request.Answered();
-  // A slow answer must not take back a name that the player has chosen since.
-  if (IsAccepted(request) && GetCurrentName() == name) {
-    EventDispatcherExtension::PostEvent(EventID::OnNameChange, name);
+bool ProfileDataConfig::IsUnposted() { return DeviceStore().GetInt(kUnpostedKey) != 0; }
+
+void ProfileDataConfig::SetData(ProfileUser profileUser) {
+  DeviceStore().SetString(kUnsentKey, profileUser.ToJson());
+  StartSending(false);
+}
+
+ProfileUser ProfileDataConfig::ShownProfile() {
+  return {.name = GetCurrentName(), .avatar = GetCurrentAvatar(), .frame = GetCurrentFrame()};
+}
+
+void ProfileDataConfig::SendShownProfile() {
+  DeviceStore().SetString(kUnsentKey, ShownProfile().ToJson());
+}
+
+Routine ProfileDataConfig::NameNewPlayer() {
+  co_await EndOfFrame();
+  const bool isFirstRun = GetCurrentName().empty();
+  if (isFirstRun) {
+    // A first run and a later one play the same game from one seed.
+    const std::string name = "User" + std::to_string(CosmeticRandom().Int(0, 99'999));
+    DeviceStore().SetString(kNameKey, name);
+    DeviceStore().SetInt(kUnpostedKey, 1);
+  }
+  if (IsUnposted() || HasUnsentChange()) StartSending(!isFirstRun);
+}
+
+void ProfileDataConfig::StartSending(bool isQuiet) {
+  if (_sending.IsRunning()) {
+    _isQuiet = _isQuiet && isQuiet;
+    return;
+  }
+  _isQuiet = isQuiet;
+  _sending = StartRoutine(SendUser());
+}
+
+Routine ProfileDataConfig::SendUser() {
+  for (;;) {
+    // The first post waits for a connection, and so does a change from an earlier run.
+    co_await Until([this] { return IsOnline() || !(IsUnposted() || _isQuiet); });
+    const bool isNew = IsUnposted();
+    const std::optional<ProfileUser> change = UnsentChange();
+    if (!isNew && !change) co_return;
+    ProfileUser user = change.value_or(ShownProfile());
+    if (isNew) {
+      const GameMaster& hub = *GameMaster::Instance;
+      if (user.name.empty()) user.name = GetCurrentName();
+      user.normalLevel = hub.LevelCanPlay();
+      user.normalStar = hub.TotalStars();
+      user.classicScore = hub.HighScoreClassic();
+      user.ball100Score = hub.HighScore100Ball();
+      user.gravityScore = hub.HighScoreGravity();
+    }
+    const WebRequest request(isNew ? "POST" : "PUT", Host(), "/user", user.ToJson());
+    co_await request.Answered();
+
+    // A choice made meanwhile is sent next, so an older answer cannot take it back.
+    const bool isLast = UnsentChange() == change;
+    if (!IsAccepted(request, _isQuiet)) {
+      if (isLast) co_return;
+      continue;
+    }
+    if (isNew) DeviceStore().DeleteKey(kUnpostedKey);
+    if (!isLast) continue;
+    DeviceStore().DeleteKey(kUnsentKey);
+    PutUserComplete(user, isNew);
   }
 }
 
-Routine ProfileDataConfig::PutUser(ProfileUser profileUser) {
-  const WebRequest request("PUT", Host(), "/user", profileUser.ToJson());
-  co_await request.Answered();
-  if (IsAccepted(request)) PutUserComplete(profileUser);
-}
-
-void ProfileDataConfig::PutUserComplete(const ProfileUser& profileUser) {
+void ProfileDataConfig::PutUserComplete(const ProfileUser& profileUser, bool isNew) {
   Change(kFrameKey, EventID::OnFrameChange, GetCurrentFrame(), profileUser.frame);
   Change(kAvatarKey, EventID::OnAvatarChange, GetCurrentAvatar(), profileUser.avatar);
   if (profileUser.name.empty()) return;
-  Change(kNameKey, EventID::OnNameChange, GetCurrentName(), profileUser.name);
+  // The first post tells the badges of the name, though it is stored already.
+  Change(kNameKey, EventID::OnNameChange, isNew ? std::string() : GetCurrentName(),
+         profileUser.name);
 }
 
 void ProfileDataConfig::PutScoreNow(UserScore userScore, Action cb) {

@@ -16,6 +16,10 @@ class ProfileDataConfig : public Component {
   static constexpr const char* kNameKey = "name";
   static constexpr const char* kAvatarKey = "avatar";
   static constexpr const char* kFrameKey = "frame";
+  // 1 until the service has accepted the player's first post.
+  static constexpr const char* kUnpostedKey = "UserUnposted";
+  // The last profile that the player chose and the service has not yet accepted, as its record.
+  static constexpr const char* kUnsentKey = "ProfileUnsent";
   // The place in CountryList of the flag for an unknown country.
   static constexpr int kFallbackFlag = 258;
 
@@ -39,8 +43,13 @@ class ProfileDataConfig : public Component {
   const std::vector<Sprite>& CountryList();
   int CountryIdFromString(const std::string& flagName);
 
-  // The changes are stored and posted once the service accepts them.
-  void SetData(ProfileUser profileUser) { StartRoutine(PutUser(std::move(profileUser))); }
+  // The changes are stored and posted once the service accepts them. One request is under way at a
+  // time, so the service and the device both end on the last choice; one that no answer accepted
+  // is sent again at the next launch.
+  void SetData(ProfileUser profileUser);
+  static bool HasUnsentChange() { return UnsentChange().has_value(); }
+  // After a download has written its keys: the service is to be told the profile they show.
+  static void SendShownProfile();
   // `cb` runs once the service accepts the score.
   void PutScoreNow(UserScore userScore, Action cb = {});
 
@@ -48,12 +57,20 @@ class ProfileDataConfig : public Component {
   void OnFirstFrame() override { StartRoutine(NameNewPlayer()); }
 
  private:
+  static ProfileUser ShownProfile();
+  static std::optional<ProfileUser> UnsentChange();
+  static bool IsUnposted();
+
   Routine NameNewPlayer();
-  Routine PostNewUser(std::string name);
-  Routine PutUser(ProfileUser profileUser);
-  static void PutUserComplete(const ProfileUser& profileUser);
+  // A quiet start reports failures to nobody, since the player asked for nothing just then.
+  void StartSending(bool isQuiet);
+  // Posts the player while the first post is unanswered, else puts the unsent change.
+  Routine SendUser();
+  static void PutUserComplete(const ProfileUser& profileUser, bool isNew);
   Routine PutScore(UserScore userScore, Action cb);
 
+  Job _sending;
+  bool _isQuiet = false;
   std::vector<Sprite> _countryList;
   std::map<std::string, int> CountryFlagIDList;
 };

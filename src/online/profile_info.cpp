@@ -96,7 +96,8 @@ void ProfileInfo::TogglePickFrame(const Toggle& toggle) {
 void ProfileInfo::SetData() {
   ProfileUser user{
       .name = nameInputField->GetText(), .avatar = selectAvatarID, .frame = selectFrameID};
-  if (user.frame != ProfileDataConfig::GetCurrentFrame() ||
+  // While a change is unsent, the same choice may be the one that has to win or be tried again.
+  if (ProfileDataConfig::HasUnsentChange() || user.frame != ProfileDataConfig::GetCurrentFrame() ||
       user.name != ProfileDataConfig::GetCurrentName() ||
       user.avatar != ProfileDataConfig::GetCurrentAvatar()) {
     Profile().SetData(std::move(user));

@@ -47,7 +47,7 @@ class ProfileInfo : public Component {
   // Each cell's toggle passes itself when it changes.
   void TogglePickAvatar(const Toggle& toggle);
   void TogglePickFrame(const Toggle& toggle);
-  // Sends the profile when it differs from the stored one.
+  // Sends the profile when it differs from the stored one, or while another is unsent.
   void SetData();
 
   void OnShow() override;

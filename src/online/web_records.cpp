@@ -106,6 +106,15 @@ std::string ProfileUser::ToJson() const {
                   {"gravityScore", gravityScore}});
 }
 
+std::optional<ProfileUser> ProfileUser::FromJson(std::string_view text) {
+  return Parse<ProfileUser>(text, [](const Incoming& json, ProfileUser& user) {
+    ReadField(json, "deviceId", user.deviceId);
+    ReadField(json, "name", user.name);
+    ReadField(json, "avatar", user.avatar);
+    ReadField(json, "frame", user.frame);
+  });
+}
+
 std::string UserScore::ToJson() const {
   return Compact({{"deviceId", deviceId}, {"type", type}, {"score", score}});
 }

@@ -24,6 +24,9 @@ struct ProfileUser {
   int gravityScore = 0;
 
   std::string ToJson() const;
+  // Reads back `deviceId`, `name`, `avatar` and `frame`; nothing for a malformed text.
+  static std::optional<ProfileUser> FromJson(std::string_view text);
+  bool operator==(const ProfileUser&) const = default;
 };
 
 struct UserScore {

@@ -40,17 +40,17 @@ Wait WebRequest::Answered() const {
   return Until([call = _call.get()] { return call->response.has_value(); });
 }
 
-bool WebRequest::Succeeded(bool isRecord) const {
+bool WebRequest::Succeeded(bool isRecord, bool isQuiet) const {
   const HttpResponse& response = *_call->response;
   if (!response.error.empty()) {
     Log::Error("{}: Error: {}", _lastPathSegment, response.error);
-    ShowError("Error: " + response.error);
+    if (!isQuiet) ShowError("Error: " + response.error);
     return false;
   }
   Log::Info("{}: {} {}", _lastPathSegment, response.status, response.text);
   const bool saysError = !isRecord && response.text.find("error") != std::string::npos;
   if (response.status / 100 == 2 && !saysError) return true;
-  ShowError(response.text);
+  if (!isQuiet) ShowError(response.text);
   return false;
 }
 

@@ -19,10 +19,11 @@ class WebRequest {
   Wait Answered() const;
   // The rest is for after that wait.
   const std::string& Body() const { return _call->response->text; }
-  // When it did not, the message popup says why. The services report some failures only by the word
+  // When it did not, the message popup says why, unless `isQuiet`: a request that the player did
+  // not make just now fails in the log alone. The services report some failures only by the word
   // "error", which may also be part of a name: `isRecord` tells that the text is the record asked
   // for.
-  bool Succeeded(bool isRecord = false) const;
+  bool Succeeded(bool isRecord = false, bool isQuiet = false) const;
 
  private:
   std::string _lastPathSegment;

@@ -111,6 +111,7 @@ TEST_F(Cloud, ADownloadUndoesLaterPlayAndTheGamePlaysOn) {
 
 TEST_F(Cloud, AnotherDataFolderWithTheSamePlayerGetsTheSave) {
   peer.AnswerBy([kept = std::map<std::string, std::string>()](const auto& request) mutable {
+    if (!request.head.starts_with("POST /savecloud")) return Reply{200, "ok"};
     const Json envelope = Json::parse(request.body);
     std::string& save = kept[envelope["id"]];
     if (!envelope["data"].is_null()) save = request.body;

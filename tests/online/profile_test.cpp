@@ -1,3 +1,6 @@
+#include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "engine/log.h"
@@ -191,6 +194,85 @@ TEST_F(Profile, LockedFramesShowTheirProgressAndCannotBeChosen) {
   EXPECT_TRUE(IsShown("Frame8/Chosen"));
   EXPECT_FALSE(IsShown("Frame8/Lock"));
   EXPECT_FALSE(IsShown("Tooltip"));
+}
+
+TEST_F(Profile, TheServiceAndTheDeviceEndOnTheLastChoiceWhateverTheAnswers) {
+  using Profile = std::tuple<std::string, int, int>;
+  enum class Host { Answers, Holds, Refuses };
+  std::atomic<Host> host;
+  // The host takes each change as it comes in, as a service would.
+  std::mutex lock;
+  std::optional<Profile> kept;
+  const std::string snapshot = nlohmann::json{
+      {"listString", {{"name", "Tester"}, {"Player", WithLevelsWon(60).ToJson()}}},
+      {"listInt", {{"avatar", 4}}}}.dump();
+  peer.AnswerBy([&](const WebPeer::Request& request) -> std::optional<Reply> {
+    if (request.head.starts_with("POST /saveclouddownload")) {
+      return Reply{200, nlohmann::json{{"data", snapshot}}.dump()};
+    }
+    if (request.head.find(" /user ") == std::string::npos) return Reply{200, "ok"};
+    if (host == Host::Refuses) return Reply{503, "Service Unavailable"};
+    const ProfileUser user = ProfileUser::FromJson(request.body).value();
+    const std::lock_guard guard(lock);
+    const std::string name = user.name.empty() && kept ? std::get<0>(*kept) : user.name;
+    kept = Profile(name, user.avatar, user.frame);
+    return host == Host::Holds ? std::nullopt : std::optional(Reply{200, "ok"});
+  });
+  const auto save = [&](std::string_view avatar) { Go({"OpenProfile", avatar, "SetData"}); };
+
+  const struct {
+    const char* what;
+    Host atFirst;
+    std::function<void()> play;
+    int avatar;
+    std::string name;
+  } cases[] = {
+      {"a download", Host::Answers,
+       [&] {
+         Go({"OpenSettings", "OpenCloud", "Btn_Left", "Btn_Right"});
+       },
+       4, "Tester"},
+      {"two saves answered newest first", Host::Answers,
+       [&] {
+         host = Host::Holds;
+         save("Avatar3");
+         save("Avatar5");
+         while (peer.AnswerLatestSilent({200, "ok"})) Wait(0.5);
+       },
+       5, ""},
+      {"a save cut off by quitting", Host::Answers,
+       [&] {
+         host = Host::Holds;
+         save("Avatar3");
+         Quit();
+         host = Host::Answers;
+         StartOnline({});
+       },
+       3, ""},
+      {"a first post refused", Host::Refuses,
+       [&] {
+         Quit();
+         host = Host::Answers;
+         StartOnline({});
+       },
+       0, ""},
+  };
+  for (const auto& [what, atFirst, play, avatar, name] : cases) {
+    SCOPED_TRACE(what);
+    options.dataFolder = folder.Path() / what;
+    options.store.clear();
+    kept.reset();
+    host = atFirst;
+    StartOnline({});
+    play();
+    Wait(0.5);
+    const Profile shown(ProfileDataConfig::GetCurrentName(), ProfileDataConfig::GetCurrentAvatar(),
+                        ProfileDataConfig::GetCurrentFrame());
+    EXPECT_EQ(std::get<1>(shown), avatar);
+    EXPECT_TRUE(name.empty() ? std::get<0>(shown).starts_with("User") : std::get<0>(shown) == name);
+    const std::lock_guard guard(lock);
+    EXPECT_EQ(kept, shown);
+  }
 }
 
 TEST(Names, AreShortenedBySixteenBitUnitsAndNeverInsideACharacter) {

@@ -10,6 +10,14 @@
 namespace quindle {
 namespace {
 
+void Send(int connection, const WebPeer::Reply& reply) {
+  const std::string bytes =
+      fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                  reply.status, reply.text.size(), reply.text);
+  send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  close(connection);
+}
+
 std::optional<WebPeer::Request> ReadRequest(int connection) {
   WebPeer::Request request;
   for (char byte = 0; !request.head.ends_with("\r\n\r\n"); request.head += byte) {
@@ -50,6 +58,14 @@ std::vector<WebPeer::Request> WebPeer::TakeRequests() {
   return std::exchange(_requests, {});
 }
 
+bool WebPeer::AnswerLatestSilent(const Reply& reply) {
+  const std::lock_guard guard(_lock);
+  if (_silent.empty()) return false;
+  Send(_silent.back(), reply);
+  _silent.pop_back();
+  return true;
+}
+
 void WebPeer::Close() {
   if (!_thread.joinable()) return;
   shutdown(_listener, SHUT_RDWR);
@@ -58,25 +74,18 @@ void WebPeer::Close() {
 }
 
 void WebPeer::Serve() {
-  std::vector<int> leftWaiting;
   for (int connection = 0; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
+    const std::optional<Request> request = ReadRequest(connection);
+    const std::lock_guard guard(_lock);
     std::optional<Reply> reply;
-    if (const auto request = ReadRequest(connection)) {
-      const std::lock_guard guard(_lock);
+    if (request) {
       _requests.push_back(*request);
       reply = _responder(*request);
     }
-    if (!reply) {
-      leftWaiting.push_back(connection);
-      continue;
-    }
-    const std::string bytes =
-        fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                    reply->status, reply->text.size(), reply->text);
-    send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    close(connection);
+    reply ? Send(connection, *reply) : _silent.push_back(connection);
   }
-  for (const int connection : leftWaiting) close(connection);
+  const std::lock_guard guard(_lock);
+  for (const int connection : std::exchange(_silent, {})) close(connection);
 }
 
 }  // namespace quindle

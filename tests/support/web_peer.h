@@ -33,6 +33,9 @@ class WebPeer {
   void Answer(std::optional<Reply> reply);
   // What has come since the last call.
   std::vector<Request> TakeRequests();
+  // Answers the request left silent most recently, so that answers can come in any order. False
+  // when none is left.
+  bool AnswerLatestSilent(const Reply& reply);
   // Connections are refused from here on.
   void Close();
 
@@ -44,6 +47,8 @@ class WebPeer {
   std::mutex _lock;
   Responder _responder;
   std::vector<Request> _requests;
+  // Connections left open without an answer.
+  std::vector<int> _silent;
   std::thread _thread;
 };
 
