@@ -21,9 +21,6 @@ bool IsTwelveHourPeriod() {
   return UpdateTaskController::Instance && UpdateTaskController::Instance->IsDailyRewardPerHour;
 }
 
-// A claim is never further ahead of the clock than a move across the time zones puts it.
-constexpr std::int64_t kLargestClockShift = 2 * DateTime::kTicksPerDay;
-
 std::int64_t TicksOrZero(std::string_view text) {
   std::int64_t ticks = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), ticks);
@@ -39,8 +36,9 @@ void ItemDailyReward::SetData(const DailyReward& data) {
 void DailyRewardPage::LastClaim::Load() {
   day = DeviceStore().GetInt(dayKey);
   ticks = TicksOrZero(DeviceStore().GetString(ticksKey));
-  // Further ahead, it would keep the claim locked for as long.
-  if (ticks > DateTime::Now().ticks + kLargestClockShift) ticks = 0;
+  // A clock that was set back counts it as a claim made now: else it would keep the next locked
+  // for as long as the clock is behind, and reading it as no claim pays at every change.
+  if (ticks > DateTime::Now().ticks) StoreNow();
 }
 
 void DailyRewardPage::LastClaim::StoreNow() {
@@ -125,6 +123,8 @@ void DailyRewardPage::Claim(int multi) {
       // The free claim stays within reach until the video's reward arrives.
       if (!CanGet()) return;
       GetReward(multi);
+      // Only the free claim may be doubled; a pair's picture keeps what an earlier one left.
+      NormalReward::Instance->addinationObjects->SetActive(false);
       CheckStateBtn();
     });
   } else {
@@ -190,7 +190,7 @@ void DailyRewardPage::ShowCountDown() {
   _secondsShown = seconds;
   if (seconds < 0) return _claimLabel->Refresh();
   _claimLabel->object().Require<Text>().SetText(
-      fmt::format("{}:{}:{}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+      fmt::format("{}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
 void VipReward::GetVip() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ads/video_reward.h"
+#include "menus/daily_reward_page.h"
 #include "menus/main_panel.h"
 #include "menus/reward_popups.h"
 #include "play/play_test.h"
@@ -27,6 +28,8 @@ class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
   void BonusWithItsCountdown();
   void RubyVideosAcrossMidnight();
   void BestAtTheReviveOffer();
+  void CheckInWithAClockSetBack();
+  void NoDoubleForAClaimByVideo();
 
  protected:
   // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
@@ -122,12 +125,58 @@ void KeptTest::BestAtTheReviveOffer() {
   }
 }
 
+void KeptTest::CheckInWithAClockSetBack() {
+  Start();
+  Wait(0.3);
+  Tap("Claim");
+  CloseOpenPopups();
+  const int claimed = Hub().Gem();
+  ASSERT_GT(claimed, 0);
+
+  game->MoveClock(-3 * 86'400);
+  Start();
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("DailyRewardPage"));
+  Tap("OpenCheckIn");
+  Wait(0.3);
+  EXPECT_TRUE(TextOf("Claim").starts_with("11:59:")) << TextOf("Claim");
+  game->Tap("Claim");
+  EXPECT_EQ(Hub().Gem(), claimed);
+  game->MoveClock(12 * 3600 + 1);
+  Wait(0.3);
+  EXPECT_TRUE(Find<DailyRewardPage>().CanGet());
+}
+
+void KeptTest::NoDoubleForAClaimByVideo() {
+  Start();
+  Wait(0.3);
+  const std::vector<DailyReward>& week = Find<DailyRewardPage>().Login.Rewards;
+  const auto pair = std::ranges::find(week, TypeReward::Item_Ray, &DailyReward::TypeReward);
+  ASSERT_TRUE(pair != week.begin() && pair != week.end());
+  DeviceStore().SetInt("IndexDaily", static_cast<int>(pair - week.begin()) - 1);
+  Tap("Claim");
+  Wait(0.3);
+  ASSERT_TRUE(IsShown("X2Reward"));
+  CloseOpenPopups();
+
+  game->MoveClock(12 * 3600 + 1);
+  Wait(0.3);
+  Tap("OpenCheckIn");
+  Wait(0.3);
+  Tap("ClaimByVideo");
+  WatchVideo(*game);
+  EXPECT_TRUE(IsShown("RewardPopup"));
+  EXPECT_FALSE(IsShown("X2Reward"));
+}
+
 const KeptCase kCases[] = {
     {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
     {"TheFreeBallsLastAsLongAsTheirCountdownAndAGameOverEndsBoth",
      &KeptTest::BonusWithItsCountdown},
     {"EachDayStartsWithItsFullCountOfRubyVideos", &KeptTest::RubyVideosAcrossMidnight},
     {"TheBestScoreIsKeptWhenTheGameEndsAtTheReviveOffer", &KeptTest::BestAtTheReviveOffer},
+    {"ACheckInLaterThanTheClockCountsAsMadeNow", &KeptTest::CheckInWithAClockSetBack},
+    {"AClaimByVideoOffersNoDouble", &KeptTest::NoDoubleForAClaimByVideo},
 };
 
 TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }
