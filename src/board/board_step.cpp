@@ -78,7 +78,8 @@ void GenFollowData::DownMapGen(Action whenReady) {
 
   PlayUI::Instance->ChangeFooter(false);
   const bool isLost = ReachesLine(true) && !isUndoneTurn;
-  HideBonusBricks();
+  // The blocks of an undone turn stand for the turn that is given back.
+  if (!isUndoneTurn) HideBonusBricks();
   if (IsOutOfMoves()) return RunOutRescue();
   if (mode == Mode::Rescue) DontDown = true;
   if (!std::exchange(DontDown, false)) {

@@ -18,7 +18,8 @@ void GenFollowData::SaveDataUndo() {
   saveMap.clear();
   for (BaseBrick* brick : StandingBricks())
     saveMap.push_back({brick, brick->Point(), brick->_effect});
-  totalBalls = FirePointController::Instance->TotalBall();
+  // A ball won before the shot counts even when it has not arrived yet.
+  totalBalls = FirePointController::Instance->TotalBallWithGained();
 }
 
 void GenFollowData::Undo() {

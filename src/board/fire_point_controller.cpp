@@ -172,7 +172,7 @@ void FirePointController::BackAllBall() {
 Routine FirePointController::FinishRecall() {
   _finish = true;
   co_await Seconds(kRecallTime);
-  DestroyBalls(_ballBonus, _balls);
+  if (!std::exchange(_isUndoRecall, false)) DestroyBalls(_ballBonus, _balls);
   _direction.y = -1;
   _numberBall = 0;
   _canFire = true;
@@ -209,6 +209,8 @@ void FirePointController::RemoveSpawnBall(int undoTotalBalls) {
   for (; TotalBall() > std::max(undoTotalBalls, 0); _balls.pop_back())
     _preBalls.push_back(_balls.back());
   DestroyBalls(_preBalls, _ballBonus);
+  // A ball won before the shot that had not arrived by the undo is still owed.
+  while (TotalBall() < undoTotalBalls) _balls.emplace_back(NewBall(_startPoint));
   _numberBall = 0;
 }
 
@@ -222,6 +224,7 @@ void FirePointController::Undo() {
     _finish = false;
   }
   BackAllBall();
+  _isUndoRecall = true;
 }
 
 void FirePointController::UpdateBalls() {

@@ -20,6 +20,8 @@ class FirePointController : public Launcher {
   void ClearLevel();
   // The stock: every ball of the next shot, bonus balls included.
   int TotalBall() const { return static_cast<int>(_balls.size()); }
+  // The stock once the gained balls still on their way have joined it.
+  int TotalBallWithGained() const { return TotalBall() + static_cast<int>(_preBalls.size()); }
   // Also moves the label.
   void SetStartPoint(Vec2 point);
 
@@ -40,7 +42,9 @@ class FirePointController : public Launcher {
   void BonusBall(int _numberRnd);
   // One gained ball, which makes its way from `pos` to the fire point.
   void SpawnBall(Vec2 pos);
+  // Makes the stock that many balls again, at the fire point; gained balls on their way are gone.
   void RemoveSpawnBall(int undoTotalBalls);
+  // The bonus balls stay for the shot that is given back.
   void Undo();
   // Every ball takes the skin in use.
   void UpdateBalls();
@@ -71,6 +75,8 @@ class FirePointController : public Launcher {
   Vec2 _saveStartPoint{0};
   // The next ball to land sets the fire point.
   bool _setEndPointed = false;
+  // The running recall is an undo's, which keeps the bonus balls.
+  bool _isUndoRecall = false;
   // A preview is shown, so a release shoots.
   bool dirShow = false;
 };

@@ -1,6 +1,7 @@
 // What the player earns in play is paid and counted once, by the level's own rules, whatever comes
 // between: a restart, a pause, a replay or an undo.
 #include "core/game_controller.h"
+#include "engine/world.h"
 #include "menus/pig_bank.h"
 #include "play/play_test.h"
 
@@ -91,6 +92,47 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
     Tap("Revive");
     EXPECT_EQ(Hub().Gem(), 100);
   }
+
+  // Balls and blocks bought for a turn, and a dice ball still on its way as the shot leaves, are
+  // all back after an undo of that turn, and nothing is paid twice.
+  void UndoGivesBackTheTurnAsBought() {
+    PlayerData record = Player(40, 200);
+    record.Items.assign(5, 1);
+    OpenLevel(record);
+    Begin();
+    BuildTower(8);
+    const auto blocks = [] {
+      int count = 0;
+      for (const BaseBrick* brick : World::Current().Root().GetAllInChildren<BaseBrick>())
+        count += brick->ActiveInHierarchy() && !brick->CalculateScore;
+      return count;
+    };
+    const int stock = Cannon().TotalBall();
+    Tap("UseAddBall");
+    Tap("UseBlock");
+    Tap("WatchAddGet10Ball");
+    WatchVideo(*game);
+    game->Tap("DiceHide");
+    ASSERT_TRUE(game->WaitUntil([] { return IsEnabled("DiceHide"); }, 3.1));
+    const int face = std::stoi(TextOf("DiceHide/Plate"));
+    const int balls = Cannon().TotalBall() + face;
+    Tap("DiceHide");
+    const int blocksBefore = blocks();
+    ASSERT_EQ(blocksBefore, 5);
+    Shoot();
+    Wait(0.3);
+    Tap("FunctionUndo");
+    Wait(2);
+    EXPECT_EQ(Cannon().TotalBall(), balls);
+    EXPECT_EQ(blocks(), blocksBefore);
+    EXPECT_EQ(Saved().Items, (std::vector{0, 1, 0, 1, 1}));
+    EXPECT_EQ(Saved().Gem, 0);
+
+    // The bought balls and blocks are for one turn still.
+    PassTurn();
+    EXPECT_EQ(Cannon().TotalBall(), stock + face);
+    EXPECT_EQ(blocks(), 0);
+  }
 };
 
 TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
@@ -100,6 +142,7 @@ const EarnedCase kCases[] = {
     {"SkinTrialLastsOnePlayedGame", &EarnedCounts::SkinTrialLastsOnePlayedGame},
     {"ReviveAfterAFailedVideoCostsRubies", &EarnedCounts::ReviveAfterAFailedVideoCostsRubies},
     {"ReplayFromPauseRevivesAtTheFirstPrice", &EarnedCounts::ReplayFromPauseRevivesAtTheFirstPrice},
+    {"UndoGivesBackTheTurnAsBought", &EarnedCounts::UndoGivesBackTheTurnAsBought},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, EarnedCounts, testing::ValuesIn(kCases),
