@@ -21,10 +21,12 @@ GenFollowData& Board() { return *GenFollowData::Instance; }
 
 void PlayHeavySound() { SoundController::Instance->Play(KeySound::Three); }
 
-// A hit that takes a while to arrive. An undo, a new game or the end of its brick calls it off.
+// A hit that takes a while to arrive, and that the turn waits for. An undo, a new game or the end
+// of its brick calls it off.
 class DelayedHit {
  public:
-  explicit DelayedHit(BaseBrick& target) : _target(target), _epoch(Board().Epoch()) {}
+  explicit DelayedHit(BaseBrick& target)
+      : _target(target), _epoch(Board().Epoch()), _landing(Board().AwaitLanding()) {}
 
   bool IsCalledOff() const { return _epoch != Board().Epoch(); }
   // Null when there is nothing to hit any more.
@@ -35,6 +37,7 @@ class DelayedHit {
  private:
   Handle<BaseBrick> _target;
   int _epoch;
+  GenFollowData::Landing _landing;
 };
 
 Vec3 AtDepth(const BaseBrick& brick, float z) { return {Vec2(brick.object().Position()), z}; }
@@ -259,7 +262,7 @@ void SuperBomb::DealDamage() {
       target->TakeHit(kLethalHit, true, true);
     };
     const float distance = glm::distance(centre, brick.object().Position());
-    brick.Invoke(distance / kWaveSpeed, arrive, Clock::Real);
+    brick.Invoke(distance / kWaveSpeed, arrive);
   });
   _explosionEffect.Spawn(&EffectDestroy::Instance->object(), centre);
 }

@@ -101,10 +101,15 @@ class GenFollowData : public Component {
   int MaxLevelNormal() const;
   // The game has ended, its end is pending, or there is none.
   bool IsGameOver() const { return __gameOver || _phase != Phase::Playing; }
-  // False too while the board is stepping and its next row is still to come.
+  // False too while the board is stepping, or waiting to, and its next row is still to come.
   bool CanShoot() const { return !IsGameOver() && !_isStepping; }
   // Changes when an undo or the end of play calls off what is still under way on the board.
   int Epoch() const { return _epoch; }
+  // What a brick sets off to land later (its own end, a rocket, a bomb's wave) holds one of these
+  // until it has landed or is called off. A turn is judged only once none is held.
+  using Landing = std::shared_ptr<const int>;
+  Landing AwaitLanding() const { return _landing; }
+  bool IsLanding() const { return _landing.use_count() > 1; }
 
   // --- The step ---
 
@@ -204,7 +209,9 @@ class GenFollowData : public Component {
   void ChangeScore();
   void SettleClearedBoard();
   bool HasScoringBrick() const;
-  bool BeginStep(Action& whenReady);
+  bool BeginStep(Action& whenReady, bool isDown);
+  Routine StepWhenLanded(bool isDown);
+  void CallOffLandings();
   bool ReachesLine(bool isDown);
   void HideBonusBricks();
   void MoveBricks(bool isDown);
@@ -250,7 +257,9 @@ class GenFollowData : public Component {
 
   Phase _phase = Phase::Over;
   int _epoch = 0;
-  // From a shot to its step, and from a step to its finish check.
+  Landing _landing = std::make_shared<const int>();
+  // From a shot to its step, and from a step, or from the end of a turn that waits for its
+  // landings, to its finish check.
   bool _isTurnOpen = false;
   bool _isStepping = false;
   Action _whenReady;

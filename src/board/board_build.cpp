@@ -106,7 +106,7 @@ void GenFollowData::Build(const LevelData& level, const Grid& grid, int balls) {
 }
 
 void GenFollowData::Clear() {
-  ++_epoch;
+  CallOffLandings();
   StopAllRoutines();
   CancelInvoke();
   _phase = Phase::Over;

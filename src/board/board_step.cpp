@@ -66,7 +66,7 @@ void GenFollowData::SettleClearedBoard() {
 // --- The step ---
 
 void GenFollowData::DownMapGen(Action whenReady) {
-  if (!BeginStep(whenReady)) return;
+  if (!BeginStep(whenReady, true)) return;
   const Mode mode = CurrentMode();
   const bool isUndoneTurn = std::exchange(undoFunc, false);
   if (mode == Mode::Classic && !isUndoForGen) AddOneRow();
@@ -76,7 +76,7 @@ void GenFollowData::DownMapGen(Action whenReady) {
     return RecordFinish();
   }
 
-  PlayUI::Instance->ChangeFooter(false);
+  PlayUI::Instance->HoldFooter();
   const bool isLost = ReachesLine(true) && !isUndoneTurn;
   // The blocks of an undone turn stand for the turn that is given back.
   if (!isUndoneTurn) HideBonusBricks();
@@ -92,8 +92,8 @@ void GenFollowData::DownMapGen(Action whenReady) {
 }
 
 void GenFollowData::UpMapGen(Action whenReady) {
-  if (!BeginStep(whenReady)) return;
-  PlayUI::Instance->ChangeFooter(false);
+  if (!BeginStep(whenReady, false)) return;
+  PlayUI::Instance->HoldFooter();
   const bool isLost = ReachesLine(false);
   HideBonusBricks();
   if (!std::exchange(DontDown, false)) MoveBricks(false);
@@ -103,13 +103,36 @@ void GenFollowData::UpMapGen(Action whenReady) {
   EndStep(std::move(whenReady), false);
 }
 
-// A second request for the same turn only waits for the step that is under way.
-bool GenFollowData::BeginStep(Action& whenReady) {
+// A second request for the same turn only waits for the step that is under way, and a turn
+// whose bricks are still landing is judged once they have landed.
+bool GenFollowData::BeginStep(Action& whenReady, bool isDown) {
   if (IsGameOver()) return false;
   if (std::exchange(_isTurnOpen, false)) Log::Info("Turn over");
-  if (!_isStepping) return true;
+  if (!_isStepping && !IsLanding()) return true;
   if (whenReady) _whenReady = std::move(whenReady);
+  if (!_isStepping) {
+    _isStepping = true;
+    PlayUI::Instance->HoldFooter();
+    StartRoutine(StepWhenLanded(isDown));
+  }
   return false;
+}
+
+Routine GenFollowData::StepWhenLanded(bool isDown) {
+  co_await Until([this] { return !IsLanding(); });
+  _isStepping = false;
+  Action whenReady = std::exchange(_whenReady, {});
+  if (isDown) {
+    DownMapGen(std::move(whenReady));
+  } else {
+    UpMapGen(std::move(whenReady));
+  }
+}
+
+// What was still to land will do nothing now, so nothing waits for it.
+void GenFollowData::CallOffLandings() {
+  ++_epoch;
+  _landing = std::make_shared<const int>();
 }
 
 // Also collects the extra balls that have come this far.
@@ -178,6 +201,7 @@ void GenFollowData::CheckFinish(Action notFinish, bool isDown) {
   const auto playOn = [&] {
     GameController::Instance->ResetBlock();
     if (notFinish) notFinish();
+    if (!_isTurnOpen && CanShoot()) PlayUI::Instance->ReleaseFooter();
   };
   if (HasScoringBrick() || __gameOver) return playOn();
   // The recall or the step that is under way will come back here.

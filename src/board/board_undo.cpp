@@ -24,7 +24,7 @@ void GenFollowData::SaveDataUndo() {
 
 void GenFollowData::Undo() {
   const Mode mode = CurrentMode();
-  ++_epoch;
+  CallOffLandings();
   whenFinish.Clear();
   isUndoForGen = undoFunc = true;
 

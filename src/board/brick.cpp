@@ -80,8 +80,10 @@ void BaseBrick::DeActiveBrick() {
 }
 
 void BaseBrick::DeActiveSoon() {
-  const auto hide = [this] { BaseBrick::DeActiveBrick(); };
-  _pendingHide = Invoke(0.25f, hide, Clock::Real);
+  const auto hide = [this, landing = GenFollowData::Instance->AwaitLanding()] {
+    BaseBrick::DeActiveBrick();
+  };
+  _pendingHide = Invoke(0.25f, hide);
 }
 
 void BaseBrick::Restore(int number) {

@@ -132,7 +132,12 @@ class PlayUI : public Component {
   void ChangeScore(int score);
   // The scores of two and of three stars.
   void SetScoreStar(int score, int score2);
+  // The footer of the turn: the recall and the undo while the balls fly, else the helps and items,
+  // which may be used at once.
   void ChangeFooter(bool isOnFire);
+  // The helps and items, shown while the board steps and used only once it lets the player shoot.
+  void HoldFooter();
+  void ReleaseFooter();
   void CheckBtnUndoFade();
   void SetCameraView(bool isSetNow);
   void ToogleCamera();

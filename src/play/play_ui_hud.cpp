@@ -140,6 +140,7 @@ void PlayUI::ChangeFooter(bool isOnFire) {
     _btnRecallGravity->interactable = isOnFire;
     return CheckBtnUndoGravity(!isOnFire);
   }
+  _normal->Require<Group>().interactable = true;
   _normal->SetActive(!isOnFire && mode != Mode::Rescue);
   _aimSlider->SetActive(!isOnFire);
   _btnDescription->interactable = !isOnFire;
@@ -148,6 +149,18 @@ void PlayUI::ChangeFooter(bool isOnFire) {
   if (isOnFire) return CheckBtnUndoFade();
   const bool isLocked = _btnAddBall->object().Child(0).ActiveSelf();
   if (!isLocked) _btnAddBall->interactable = true;
+}
+
+// Until then the level may still end, or the next row enter under an item.
+void PlayUI::HoldFooter() {
+  ChangeFooter(false);
+  if (GameMaster::Instance->currentMode == Mode::Gravity) return CheckBtnUndoGravity(false);
+  _normal->Require<Group>().interactable = false;
+}
+
+void PlayUI::ReleaseFooter() {
+  if (GameMaster::Instance->currentMode == Mode::Gravity) return CheckBtnUndoGravity(true);
+  _normal->Require<Group>().interactable = true;
 }
 
 void PlayUI::CheckBtnUndoFade() {

@@ -19,7 +19,6 @@ TEST_F(AreaBricks, BlastTakesThreeRowsByFiveColumnsAndScoresLast) {
   EXPECT_FALSE(At(4, 2) || At(6, 6) || At(5, 5));
   EXPECT_EQ(NumberAt(5, 7) + NumberAt(7, 4), 18);
   EXPECT_EQ(Score(), 30);
-  Time::SetScale(0);
   Wait(0.3);
   EXPECT_FALSE(At(5, 4));
   EXPECT_EQ(Score(), 60);
@@ -127,6 +126,26 @@ TEST_F(AreaBricks, BombWaveSpreadsAndOutlivesItsBomb) {
   EXPECT_TRUE(At(11, 10));
   Wait(0.2);
   EXPECT_FALSE(At(11, 10));
+}
+
+TEST_F(AreaBricks, AWaveStandsStillWhilePausedAndItsTurnIsJudgedWhenItHasLanded) {
+  Play({{1, 0, 1, 9}, {11, 10, kSuperBomb, 1}});
+  Step(3);
+  Hit(11, 10);
+  Screen().ChangeState(StatePlayPanel::Pause);
+  Wait(5);
+  EXPECT_TRUE(At(1, 0) && At(11, 10));
+  EXPECT_EQ(Score(), 0);
+
+  Screen().ChangeState(StatePlayPanel::Play);
+  // As the last ball comes back, with the wave still on its way to the brick on the line.
+  Board().DownMapGen();
+  Wait(1);
+  ASSERT_TRUE(At(1, 0));
+  EXPECT_FALSE(Board().CanShoot());
+  Wait(3);
+  EXPECT_EQ(State(), StatePlayPanel::Win);
+  EXPECT_EQ(Score(), 30);
 }
 
 TEST_F(AreaBricks, AChainEndsWhereUndoReplayOrHomeCutsIt) {

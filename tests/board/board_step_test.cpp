@@ -3,6 +3,7 @@
 #include "board/board_test.h"
 #include "board/simple_bricks.h"
 #include "engine/ui/controls.h"
+#include "support/ads.h"
 #include "support/analytics.h"
 
 namespace quindle {
@@ -74,6 +75,38 @@ TEST_F(BoardStep, ABrickThatIsGoingOffDoesNotLoseTheGame) {
   Hit(1, 0);
   Step();
   EXPECT_FALSE(Board().IsGameOver());
+}
+
+TEST_F(BoardStep, HelpsAndItemsComeBackOnlyOnceTheStepLetsThePlayerShoot) {
+  const auto isHeld = [] {
+    for (const Button* button : Screen()._normal->GetAllInChildren<Button>()) {
+      if (button->CanInteract()) return false;
+    }
+    return true;
+  };
+  const auto endTurn = [&] {
+    Shoot();
+    ASSERT_TRUE(game->WaitUntil([] { return IsShown("Footer/Aiming"); }));
+    EXPECT_TRUE(isHeld());
+    Tap("OpenDescription");
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("Play/Description"));
+  };
+  Play({{1, 0, 1, 9}, {9, 9, 1, 9}, {10, 9, 1, 9}, {11, 9, 1, 9}}, 1);
+  Step(2);
+  endTurn();
+  Wait(0.5);
+  EXPECT_FALSE(isHeld());
+
+  // This step finds the brick on the line.
+  endTurn();
+  Wait(1.5);
+  EXPECT_EQ(State(), StatePlayPanel::Lose);
+  EXPECT_TRUE(isHeld());
+  Tap("Revive");
+  WatchVideo(*game);
+  ASSERT_EQ(State(), StatePlayPanel::Play);
+  EXPECT_FALSE(isHeld());
 }
 
 TEST_F(BoardStep, ANewGameOrTheMenuCancelsAPendingGameOver) {

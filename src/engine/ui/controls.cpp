@@ -24,7 +24,7 @@ void KeepOnScreen(Object& object) {
 }  // namespace
 
 void Pressable::Decorate(DrawState& state) const {
-  if (!interactable && showsDisabled) {
+  if (!CanInteract() && showsDisabled) {
     state.isGreyed = true;
     state.tint = state.tint * Color::Grey(0.88f);
   } else if (_isPressed && showsPress) {

@@ -82,11 +82,9 @@ Template Rocket() {
 Template BombWave() {
   constexpr float kSeconds = 2, kStart = 0.4f;
   const float width = kStart + 2 * SuperBomb::kWaveSpeed * kSeconds;
-  return ParticleEffect(
-      "BombWave",
-      {Swell("debris/ring", kStart, width, kSeconds, theme::kGold),
-       Swell("fx/glow", 3, 8, 0.6f, theme::kOrange), Swell("debris/explosion", 1.2f, 4, 0.45f)},
-      Clock::Real);
+  return ParticleEffect("BombWave", {Swell("debris/ring", kStart, width, kSeconds, theme::kGold),
+                                     Swell("fx/glow", 3, 8, 0.6f, theme::kOrange),
+                                     Swell("debris/explosion", 1.2f, 4, 0.45f)});
 }
 
 }  // namespace quindle::bricks

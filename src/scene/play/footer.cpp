@@ -140,6 +140,8 @@ void BuildFooters(Stage& stage, PlayUI& ui) {
   Object& footer = Footer(*ui._mainPanel);
   ui._functionButton = ui.object().Add<FunctionButton>();
   Object& aiming = footer.AddChild("Aiming", Fill());
+  // Greys the helps and items while the board steps.
+  aiming.Add<Group>();
   ui._normal = aiming;
   BuildTools(aiming, ui);
   for (std::size_t slot = 0; slot < FunctionButton::kSlots; ++slot) BuildItem(aiming, ui, slot);
