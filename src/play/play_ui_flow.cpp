@@ -15,9 +15,13 @@ namespace {
 
 void LogNoState(StatePlayPanel state) { Log::Info("Don't found any state: {}", NameOf(state)); }
 
+// The heart check stands still while play is paused, so a heart that came due meanwhile is counted
+// first.
 bool IsOutOfHearts() {
-  return GameMaster::Instance->currentMode == Mode::Rescue &&
-         RescueMapController::Instance->heart < 1;
+  if (GameMaster::Instance->currentMode != Mode::Rescue) return false;
+  RescueMapController& rescue = *RescueMapController::Instance;
+  rescue.CheckAddHeart();
+  return rescue.heart < 1;
 }
 
 }  // namespace

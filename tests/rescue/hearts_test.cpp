@@ -1,4 +1,6 @@
+#include "engine/ui/controls.h"
 #include "rescue/rescue_test.h"
+#include "support/ads.h"
 
 namespace quindle {
 namespace {
@@ -66,13 +68,19 @@ TEST_F(HeartsTest, WithNoneLeftThePopupCountsDownToTheNext) {
 }
 
 TEST_F(HeartsTest, ALevelThatCannotStartCostsNone) {
+  const auto canStart = [] {
+    return Handle<Object>(Driver::Find("StartRescueMap"))->Require<Button>().interactable;
+  };
   OpenPopup(2, 17);
   EXPECT_EQ(TextOf("Tip"), "Unlock at level 19");
+  EXPECT_FALSE(canStart());
   game->Tap("StartRescueMap");
   EXPECT_TRUE(IsShown("PopupRescue"));
 
   OpenPopup(5, 40);
   EXPECT_EQ(TextOf("RescueLevel"), "Coming soon");
+  EXPECT_FALSE(canStart()) << "there is no level left to start";
+  EXPECT_EQ(TextOf("Tip"), "");
   Tap("StartRescueMap");
   Rescue().LoadMap(5);
   Rescue().listMaps[0] = "maps/rescue/missing.txt";
@@ -80,6 +88,19 @@ TEST_F(HeartsTest, ALevelThatCannotStartCostsNone) {
   EXPECT_NE(TextOf("Toast").find("missing.txt"), std::string::npos);
   EXPECT_TRUE(IsShown("PopupRescue"));
   EXPECT_EQ(DeviceStore().GetInt("heart", 5), 5);
+}
+
+TEST_F(HeartsTest, AHeartThatCameDueWhilePausedIsCountedBeforeTheReplay) {
+  Store(1, "0");
+  Play(0);
+  Tap("Pause");
+  game->MoveClock(901);
+  Wait(2);
+  Tap("Btn_one");
+  PassInterstitial(*game);
+  EXPECT_EQ(State(), StatePlayPanel::Play);
+  EXPECT_TRUE(PlayUI::Instance->ActiveSelf());
+  EXPECT_EQ(Rescue().heart, 0);
 }
 
 TEST_F(HeartsTest, TheAidsAreForTestModeOnly) {

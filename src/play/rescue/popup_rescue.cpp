@@ -46,10 +46,11 @@ void PopupRescue::ShowLevel() {
   if (_shownLevel < std::ssize(rooms)) lv1_anim->sprite = rooms[std::size_t(_shownLevel)];
   if (exists) Rescue().dropdown->SetValue(_shownLevel);
 
+  // After the last level there is nothing to start, and nothing more to unlock.
   const GameMaster& hub = *GameMaster::Instance;
-  btnStart->interactable = hub.IsUnlockRescue();
-  tips_txt->SetText(
-      btnStart->interactable ? "" : fmt::format("Unlock at level {}", hub.NextLevelUnlockRescue()));
+  const bool isLocked = exists && !hub.IsUnlockRescue();
+  btnStart->interactable = exists && !isLocked;
+  tips_txt->SetText(isLocked ? fmt::format("Unlock at level {}", hub.NextLevelUnlockRescue()) : "");
 }
 
 void PopupRescue::StartRescueMap() {
