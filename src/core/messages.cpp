@@ -1,5 +1,6 @@
 #include "core/messages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/popup.h"
@@ -30,18 +31,36 @@ void PopupErrorConnection::OnCreate() {
 }
 
 void PopupErrorConnection::Open(const std::string& _mess, const std::string& _title) {
-  if (playScreen && playScreen->ActiveInHierarchy()) return;
-  message->SetText(_mess.empty()
-                       ? "Unable to connect to server. Check your internet connection and try again"
-                       : _mess);
-  title->SetText(_title.empty() ? "Error" : _title);
+  Message next{_mess.empty()
+                   ? "Unable to connect to server. Check your internet connection and try again"
+                   : _mess,
+               _title.empty() ? "Error" : _title};
+  const bool isOnScreen = popup->ActiveSelf() && next == _shown;
+  if (!isOnScreen && std::ranges::find(_waiting, next) == _waiting.end()) {
+    _waiting.push_back(std::move(next));
+  }
+  ShowNext();
+}
+
+void PopupErrorConnection::ShowNext() {
+  if (_waiting.empty() || popup->ActiveSelf() || (playScreen && playScreen->ActiveInHierarchy())) {
+    return;
+  }
+  _shown = std::move(_waiting.front());
+  _waiting.pop_front();
+  message->SetText(_shown->text);
+  title->SetText(_shown->title);
   popup->Require<PopupAnimation>().Open();
 }
 
 void PopupErrorConnection::ClosePopup() {
   // Hidden first, because the action may have another message to show.
   popup->SetActive(false);
-  if (const Action action = std::exchange(onClose, {})) action();
+  _shown.reset();
+  if (_waiting.empty()) {
+    if (const Action action = std::exchange(onClose, {})) action();
+  }
+  ShowNext();
 }
 
 void PulsingDots::OnUpdate() {

@@ -1,6 +1,9 @@
 // The toast, the message dialog and the wait indicators. All of them move in real time.
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "core/game.h"
 #include "engine/tween.h"
 
@@ -37,14 +40,27 @@ class PopupErrorConnection : public Component {
   Handle<Text> title;
   // No message interrupts play, so none is shown while this is active.
   Handle<Object> playScreen;
-  // Runs once, at the next close.
+  // Runs once, at the close of the last message waiting, which is the newest.
   Action onClose;
 
-  // Empty arguments stand for the connection error.
+  // Empty arguments stand for the connection error. Messages wait their turn, one at a time and
+  // not over play; a message that is already waiting or shown waits only once.
   void Open(const std::string& _mess, const std::string& _title);
   void ClosePopup();
 
   void OnCreate() override;
+  void OnUpdate() override { ShowNext(); }
+
+ private:
+  struct Message {
+    std::string text;
+    std::string title;
+    bool operator==(const Message&) const = default;
+  };
+  void ShowNext();
+
+  std::deque<Message> _waiting;
+  std::optional<Message> _shown;
 };
 
 // Dots that shrink and grow one after another.

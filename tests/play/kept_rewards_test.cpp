@@ -30,6 +30,7 @@ class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
   void BestAtTheReviveOffer();
   void CheckInWithAClockSetBack();
   void NoDoubleForAClaimByVideo();
+  void MessagesWaitTheirTurn();
 
  protected:
   // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
@@ -169,6 +170,26 @@ void KeptTest::NoDoubleForAClaimByVideo() {
   EXPECT_FALSE(IsShown("X2Reward"));
 }
 
+void KeptTest::MessagesWaitTheirTurn() {
+  fs::create_directories(options.dataFolder);
+  folder.Write("data/remote_config.json", R"({"popup_custom": "1 Double stars today"})");
+  options.store["Player"] = "{\"Gem\":9";
+  Start();
+  // Before the notice of the damaged record, and past the remote message.
+  ASSERT_TRUE(Hub().PlayGame(0));
+  Wait(3);
+  EXPECT_FALSE(IsShown("MessagePopup"));
+  Hub().EndPlay();
+  Wait(0.5);
+  EXPECT_TRUE(TextOf("Sheet/Message").starts_with("Your saved progress could not be read."));
+  Tap("CloseMessage");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("Sheet/Message"), "Double stars today");
+  Tap("CloseMessage");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MessagePopup"));
+}
+
 const KeptCase kCases[] = {
     {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
     {"TheFreeBallsLastAsLongAsTheirCountdownAndAGameOverEndsBoth",
@@ -177,6 +198,7 @@ const KeptCase kCases[] = {
     {"TheBestScoreIsKeptWhenTheGameEndsAtTheReviveOffer", &KeptTest::BestAtTheReviveOffer},
     {"ACheckInLaterThanTheClockCountsAsMadeNow", &KeptTest::CheckInWithAClockSetBack},
     {"AClaimByVideoOffersNoDouble", &KeptTest::NoDoubleForAClaimByVideo},
+    {"MessagesWaitTheirTurnAndNoneIsDropped", &KeptTest::MessagesWaitTheirTurn},
 };
 
 TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }
