@@ -62,6 +62,9 @@ void PigBank::OpenPigBankRubies(int level, int stars) {
   _txtRubyAdd->object().Parent()->SetActive(false);
   _txtRubyTotalAdd->SetNumber(Total());
   winBar->SetLocalScale({ShareOfCap(Total()), 1, 1});
+  // With the win, which is recorded in the same step: a game killed during the animation would
+  // lose the fill for good, since the level is then no longer the newest.
+  _filledTotal = GameMaster::Instance->AddRubiesBank(addRubies, maxRubies);
   for (const auto& star : _stars) star->SetLocalScale(0);
   _animation = StartRoutine(EffShowPig());
 }
@@ -101,11 +104,10 @@ void PigBank::ThrowRubies(const Object& star) {
 
 void PigBank::CompleteEff() {
   completedEffPig = true;
-  const int total = GameMaster::Instance->AddRubiesBank(addRubies, maxRubies);
   _txtRubyAdd->object().Parent()->SetActive(true);
   _txtRubyAdd->SetText(fmt::format("+{}", addRubies));
-  _txtRubyTotalAdd->SetNumber(total);
-  tween::ScaleX(*winBar, ShareOfCap(total), kBarSeconds);
+  _txtRubyTotalAdd->SetNumber(_filledTotal);
+  tween::ScaleX(*winBar, ShareOfCap(_filledTotal), kBarSeconds);
 }
 
 void PigBank::FinishFill() {

@@ -72,6 +72,8 @@ class PigBank : public Component {
   int addRubies = 0;
   bool completedEffPig = true;
   int _starsWon = 0;
+  // The bank's total with the fill in progress, which is stored as it starts.
+  int _filledTotal = 0;
   Job _animation;
   std::vector<Handle<Object>> _flyingRubies;
 };

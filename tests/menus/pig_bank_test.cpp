@@ -35,9 +35,10 @@ TEST_F(PigBankTest, TheAnimationWaitsForTheRewardPopupAndAddsUpToTheCap) {
   Wait(5);
   NormalReward::Instance->Container->SetActive(false);
   Wait(3.4);
-  EXPECT_EQ(Hub().PigBankRubies(), 1400);
-  Wait(0.4);
+  // Stored with the win, and shown when the animation ends.
   EXPECT_EQ(Saved().PigBankRubies, 1450);
+  EXPECT_FALSE(IsShown("Added"));
+  Wait(0.4);
   EXPECT_EQ(TextOf("Added"), "+250");
 
   Tap("CloseCompletePig");

@@ -5,6 +5,7 @@
 #include "ads/video_reward.h"
 #include "menus/daily_reward_page.h"
 #include "menus/main_panel.h"
+#include "menus/pig_bank.h"
 #include "menus/reward_popups.h"
 #include "play/play_test.h"
 
@@ -31,6 +32,7 @@ class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
   void CheckInWithAClockSetBack();
   void NoDoubleForAClaimByVideo();
   void MessagesWaitTheirTurn();
+  void BankFillKeptWithTheWin();
 
  protected:
   // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
@@ -190,6 +192,17 @@ void KeptTest::MessagesWaitTheirTurn() {
   EXPECT_FALSE(IsShown("MessagePopup"));
 }
 
+void KeptTest::BankFillKeptWithTheWin() {
+  OpenLevel({});
+  Begin();
+  Win();
+  Wait(1);
+  ASSERT_TRUE(PigBank::Instance->IsPigBankShow());
+  Kill();
+  EXPECT_GT(Hub().GetStar(0), 0);
+  EXPECT_EQ(Hub().PigBankRubies(), PigBank::CalRubies(0, Hub().GetStar(0)));
+}
+
 const KeptCase kCases[] = {
     {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
     {"TheFreeBallsLastAsLongAsTheirCountdownAndAGameOverEndsBoth",
@@ -199,6 +212,7 @@ const KeptCase kCases[] = {
     {"ACheckInLaterThanTheClockCountsAsMadeNow", &KeptTest::CheckInWithAClockSetBack},
     {"AClaimByVideoOffersNoDouble", &KeptTest::NoDoubleForAClaimByVideo},
     {"MessagesWaitTheirTurnAndNoneIsDropped", &KeptTest::MessagesWaitTheirTurn},
+    {"TheBankFillIsKeptWithTheWin", &KeptTest::BankFillKeptWithTheWin},
 };
 
 TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }
