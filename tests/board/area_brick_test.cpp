@@ -148,6 +148,17 @@ TEST_F(AreaBricks, AWaveStandsStillWhilePausedAndItsTurnIsJudgedWhenItHasLanded)
   EXPECT_EQ(Score(), 30);
 }
 
+TEST_F(AreaBricks, ATurnIsJudgedWhenItsRocketsHaveLanded) {
+  Play({{1, 0, 1, 9}, {5, 5, BrickCode::kRocket, 1}});
+  Step(3);
+  Hit(5, 5);
+  Board().DownMapGen();
+  Wait(0.3);
+  ASSERT_TRUE(At(1, 0)) << "the rockets are still on their way to the brick on the line";
+  Wait(1);
+  EXPECT_EQ(State(), StatePlayPanel::Win);
+}
+
 TEST_F(AreaBricks, AChainEndsWhereUndoReplayOrHomeCutsIt) {
   std::vector<Placed> bricks;
   const int kinds[] = {kBlast,
