@@ -26,14 +26,21 @@ std::string_view TakeNumber(std::string_view& version) {
   return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
 }
 
+// The message is for the start of a run, so the scene that a cloud download loads again shows it no
+// more.
+struct CustomMessage {
+  bool isShown = false;
+};
+
 // "1", any separator, then the message.
 void ScheduleCustomMessage(GameMaster& hub, const std::string& value) {
   const std::u32string letters = DecodeUtf8(value);
   const bool isDue = letters.size() >= 2 && letters.front() == U'1';
   Log::Info("popup_custom: {}", value);
   Log::Info("show popup_custom: {}", isDue);
-  if (!isDue) return;
+  if (!isDue || Service<CustomMessage>().isShown) return;
   const auto open = [message = EncodeUtf8(letters.substr(2))] {
+    Service<CustomMessage>().isShown = true;
     PopupErrorConnection::Instance->Open(message, "Notification");
   };
   hub.Invoke(kCustomMessageDelay, open, Clock::Real);

@@ -41,12 +41,12 @@ void PlayservicesLoginControl::ProcessAuthentication(SignInStatus status) {
     popupDownUpLoad->Open();
   } else if (status == SignInStatus::InternalError) {
     ShowError("Error SignIn");
-  } else if (isFirstTry) {
+  } else if (Service<OncePerRun>().isFirstTry) {
     ShowError("Because you don't allow to sign in Play Games, you can't use this feature!");
   } else {
     ShowError("Please allow");
     PopupErrorConnection::Instance->onClose = Callback<>(this, [this] {
-      isFirstTry = true;
+      Service<OncePerRun>().isFirstTry = true;
       Service<SignIn>().AuthenticateOnRequest(
           {this, &PlayservicesLoginControl::ProcessAuthentication});
     });

@@ -18,8 +18,12 @@ class PlayservicesLoginControl : public Component {
   void ProcessAuthentication(SignInStatus status);
 
  private:
-  // Set when the one retry begins.
-  bool isFirstTry = false;
+  // The retry is offered once per run of the game, so this outlives the scene that a download
+  // loads again.
+  struct OncePerRun {
+    // Set when the one retry begins.
+    bool isFirstTry = false;
+  };
 };
 
 class PopupCloudArchive : public Component {

@@ -258,12 +258,16 @@ class PlayUI : public Component {
 
   // One more than the revives paid for in this game of the level.
   int countRevive = 1;
-  // The video revive is once per run of the application.
-  bool _canUseVideo = true;
+  // The video revive and the golden-aim video are once per run of the application, so they
+  // outlive the scene that a cloud download loads again.
+  struct OncePerRun {
+    bool _canUseVideo = true;
+    bool _IsUsedVideoGoldenAim = false;
+  };
+  static OncePerRun& Run();
   // The video of this revive offer could not be shown.
   bool _isReviveVideoFailed = false;
   bool _canUseVideoGoldenAim = true;
-  bool _IsUsedVideoGoldenAim = false;
   // The golden aim is on for this level.
   bool tryGoldenAim = false;
   Job _goldenAimShow;

@@ -11,6 +11,7 @@
 #include "core/popup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/world.h"
 #include "menus/reward_popups.h"
 #include "menus/ui_manager.h"
 #include "platform/store.h"
@@ -55,8 +56,10 @@ bool AimCostsNothing() { return GameMaster::Instance->UseAim() || IsFreeAimLevel
 
 // --- Revive ---
 
+PlayUI::OncePerRun& PlayUI::Run() { return Service<OncePerRun>(); }
+
 bool PlayUI::CanReviveByVideo() const {
-  return _canUseVideo && !_isReviveVideoFailed && CanOfferVideo();
+  return Run()._canUseVideo && !_isReviveVideoFailed && CanOfferVideo();
 }
 
 void PlayUI::OfferRevive() {
@@ -96,7 +99,7 @@ void PlayUI::Revive() {
 }
 
 void PlayUI::RemoveThreeRow(bool isUseVideo) {
-  if (isUseVideo) _canUseVideo = false;
+  if (isUseVideo) Run()._canUseVideo = false;
   ResetState();
   _revive->SetActive(false);
   TurnPlane(true);
@@ -217,7 +220,7 @@ Routine PlayUI::IntroduceGoldenAim() {
 }
 
 void PlayUI::CheckCanUseGoldenVideo(bool hasInternet) {
-  const bool isByVideo = _canUseVideoGoldenAim && hasInternet && !_IsUsedVideoGoldenAim;
+  const bool isByVideo = _canUseVideoGoldenAim && hasInternet && !Run()._IsUsedVideoGoldenAim;
   ShowGoldenAimFace(isByVideo ? _btnGoldenVideo : _btnGoldenAimRuby);
 }
 
@@ -260,7 +263,7 @@ void PlayUI::TryUseGoldenAim2() {
 void PlayUI::ShowGoldenAim(bool isUseVideo) {
   if (isUseVideo) {
     _canUseVideoGoldenAim = false;
-    _IsUsedVideoGoldenAim = true;
+    Run()._IsUsedVideoGoldenAim = true;
     DeviceStore().SetInt("GoldenAimLevel", GameMaster::Instance->LevelCanPlay());
     ShowPlaneIfPlaying();
     ReportVideo("reward_freeaim");
