@@ -71,6 +71,14 @@ void Setting::SendEmail() {
                         : "mailto:" + supportEmail + "?subject=" + UrlEncoded(kMailSubject));
 }
 
+std::vector<std::string> Setting::RedeemedCodes() {
+  std::vector<std::string> codes;
+  for (const std::string_view code : Split(DeviceStore().GetString(kRedeemedCodesKey), ';')) {
+    if (!code.empty()) codes.emplace_back(code);
+  }
+  return codes;
+}
+
 void Setting::EnterCode() { CheckGiftCode(popupGiftCode->inputGiftCode->GetText()); }
 
 bool Setting::RefuseUsedCode(const std::string& code) {
@@ -113,6 +121,8 @@ void Setting::GetCode(const std::string& code, std::string_view type, int number
     return;
   }
   DeviceStore().SetInt(code, 1);
+  const std::string redeemed = DeviceStore().GetString(kRedeemedCodesKey);
+  DeviceStore().SetString(kRedeemedCodesKey, redeemed.empty() ? code : redeemed + ';' + code);
   GameMaster::Instance->SaveData();
 }
 

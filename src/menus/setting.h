@@ -1,7 +1,9 @@
 // The settings popup: sound, links and gift codes.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "engine/render/sprite.h"
@@ -40,6 +42,11 @@ class Setting : public Component {
   void GoFaceBook() { OpenLinkOrExplain(socialUrl); }
   void GoPlayStore() { OpenLinkOrExplain(storeUrl); }
   void SendEmail();
+
+  // The codes that have paid on this device, with ';' between them, which no code can hold. The
+  // cloud save carries it, since the codes' own keys cannot be told from others.
+  static constexpr const char* kRedeemedCodesKey = "GiftCodes";
+  static std::vector<std::string> RedeemedCodes();
 
   void EnterCode();
   // A code that has paid becomes a store key, so it pays once on a device.

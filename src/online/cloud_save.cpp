@@ -8,6 +8,7 @@
 #include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "menus/setting.h"
 #include "online/profile_data_config.h"
 #include "online/web_request.h"
 #include "platform/sign_in.h"
@@ -17,7 +18,8 @@ namespace quindle {
 namespace {
 
 constexpr std::array listStringKey{
-    "NotificationDay", "Player", "data", "current_version", "name", "listquestdaily", "BattlePass"};
+    "NotificationDay", "Player",     "data",      "current_version", "name",
+    "listquestdaily",  "BattlePass", "TickDaily", "TickVideoDaily",  Setting::kRedeemedCodesKey};
 constexpr std::array listIntKey{"userPlayAlbum",
                                 "DayVip",
                                 "avatar",
@@ -42,6 +44,16 @@ constexpr std::array listIntKey{"userPlayAlbum",
                                 "Sound"};
 // Each stands for all keys made of it and a number.
 constexpr std::array listKeyCount{"Chest", "StarReward", "FirstEffect_", "chestxmas"};
+
+// A snapshot that holds this key replaces each family below whole, since what it lacks had not
+// been written when it was taken: what was paid after it can be paid once more, and what was paid
+// before stays paid. An older snapshot lacks the key and loads as it always did.
+constexpr const char* kWholeFamiliesKey = "wholeFamilies";
+// The check-in with its ticks, the battle pass's claims, and the chests by their numbers. The gift
+// codes are a family too.
+constexpr std::array wholeKeys{"IndexDaily", "Daily",          "TickDaily",
+                               "VideoDaily", "TickVideoDaily", "BattlePass"};
+constexpr std::array wholePrefixes{"Chest", "chestxmas"};
 
 // Outlives the scene that downloaded it.
 struct Downloaded {
@@ -76,7 +88,18 @@ SaveCloudClass TakeSnapshot() {
   for (const char* prefix : listKeyCount) {
     for (const std::string& key : CountedKeys(prefix)) CopyIfStored(key, snapshot.listInt);
   }
+  snapshot.listInt.emplace_back(kWholeFamiliesKey, 1);
   return snapshot;
+}
+
+void DeleteWholeFamilies() {
+  Store& store = DeviceStore();
+  for (const char* key : wholeKeys) store.DeleteKey(key);
+  for (const char* prefix : wholePrefixes) {
+    for (const std::string& key : CountedKeys(prefix)) store.DeleteKey(key);
+  }
+  for (const std::string& code : Setting::RedeemedCodes()) store.DeleteKey(code);
+  store.DeleteKey(Setting::kRedeemedCodesKey);
 }
 
 // Nothing, unless the game could play on from every key in it.
@@ -158,8 +181,13 @@ void CloudSave::SaveDataToMobile(SaveCloudClass snapshot) {
 void CloudSave::WriteDownloadedKeys() {
   const std::optional<SaveCloudClass> snapshot = std::exchange(Service<Downloaded>().snapshot, {});
   if (!snapshot) return;
+  const auto isMarker = [](const auto& pair) { return pair.first == kWholeFamiliesKey; };
+  if (std::ranges::any_of(snapshot->listInt, isMarker)) DeleteWholeFamilies();
   for (const auto& [key, text] : snapshot->listString) DeviceStore().SetString(key, text);
-  for (const auto& [key, number] : snapshot->listInt) DeviceStore().SetInt(key, number);
+  for (const auto& pair : snapshot->listInt) {
+    if (!isMarker(pair)) DeviceStore().SetInt(pair.first, pair.second);
+  }
+  for (const std::string& code : Setting::RedeemedCodes()) DeviceStore().SetInt(code, 1);
   ProfileDataConfig::SendShownProfile();
 }
 

@@ -1,10 +1,13 @@
 #include "online/cloud_save.h"
 
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/sound_controller.h"
 #include "engine/world.h"
 #include "online_test.h"
+#include "play/maps/trip_map.h"
 
 namespace quindle {
 namespace {
@@ -30,6 +33,32 @@ class Cloud : public OnlineTest {
   }
   static Reply WithPlayer(const Json& player) {
     return Envelope({{"listString", {{"Player", player}}}, {"listInt", {{"avatar", 5}}}});
+  }
+  // Files one save for each player, as the service does.
+  void KeepSaves() {
+    peer.AnswerBy([kept = std::map<std::string, std::string>()](const auto& request) mutable {
+      if (!request.head.starts_with("POST /savecloud")) return Reply{200, "ok"};
+      const Json envelope = Json::parse(request.body);
+      std::string& save = kept[envelope["id"]];
+      if (!envelope["data"].is_null()) save = request.body;
+      return Reply{200, save};
+    });
+  }
+  void Redeem(std::string_view code) {
+    Go({"OpenSettings", "OpenGiftCode", "GiftCode"});
+    game->Type(code);
+    Go({"EnterCode"});
+  }
+  // The trip's first chest, wherever its map has scrolled to.
+  BtnChest& OpenTrip() {
+    Go({"OpenInterestTrip"});
+    return Handle<Object>(Driver::Find("Chest0"))->Require<BtnChest>();
+  }
+  // Taps the way to a chest, opens it and takes its two rewards.
+  void Collect(std::initializer_list<std::string_view> way) {
+    Go(way);
+    Wait(0.4);
+    Go({"GetNextReward", "CloseReward"});
   }
 };
 
@@ -57,7 +86,7 @@ TEST_F(Cloud, BothRequestsAreSignedAndTheSnapshotHasEveryCountedKey) {
       "POST /savecloud", signature,
       ids + R"("{\"id\":\"p1\",\"listString\":{\"Player\":\"{\\\"Gem\\\":7}\",\"name\":\"Ann\"},)"
             R"(\"listInt\":{\"avatar\":1,\"Sound\":1,\"Chest3\":1,\"Chest20\":1,\"Chest100\":1,)"
-            R"(\"StarReward1\":1,\"FirstEffect_2\":1,\"chestxmas15\":1}}"})");
+            R"(\"StarReward1\":1,\"FirstEffect_2\":1,\"chestxmas15\":1,\"wholeFamilies\":1}}"})");
   EXPECT_EQ(TakeMessage(), "You uploaded!");
   Download();
   ExpectRequest("POST /saveclouddownload", signature, ids + "null}");
@@ -110,13 +139,7 @@ TEST_F(Cloud, ADownloadUndoesLaterPlayAndTheGamePlaysOn) {
 }
 
 TEST_F(Cloud, AnotherDataFolderWithTheSamePlayerGetsTheSave) {
-  peer.AnswerBy([kept = std::map<std::string, std::string>()](const auto& request) mutable {
-    if (!request.head.starts_with("POST /savecloud")) return Reply{200, "ok"};
-    const Json envelope = Json::parse(request.body);
-    std::string& save = kept[envelope["id"]];
-    if (!envelope["data"].is_null()) save = request.body;
-    return Reply{200, save};
-  });
+  KeepSaves();
   options.store.insert_or_assign("name", "Terror");
   options.store.insert({{"Sound", 0}, {"chestxmas15", 1}});
   StartOnline(Player(60, 300));
@@ -138,6 +161,153 @@ TEST_F(Cloud, AnotherDataFolderWithTheSamePlayerGetsTheSave) {
   EXPECT_EQ(DeviceStore().GetInt("chestxmas15"), 1);
   EXPECT_EQ(DeviceStore().GetInt("kept"), 1);
   EXPECT_EQ(Service<AudioMixer>().VolumeDecibels(), -80);
+}
+
+// Each case plays on after an upload, and the download takes that play back, whole: what was paid
+// after the upload pays once more, what was paid before stays paid, and what is once per run stays
+// used.
+TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
+  KeepSaves();
+  PlayerData record = Player(60, 5000);
+  record.XmasBall.assign(10, 3);
+  record.StarsRed = {3, 3};
+  int uploaded = 0;
+  const struct {
+    const char* name;
+    const char* remote;
+    std::function<void()> before, after, check;
+  } cases[] = {
+      {"once per run", R"({"popup_custom": "1 Hello"})",
+       [&] {
+         Wait(2.5);
+         EXPECT_EQ(TakeMessage(), "Hello");
+       },
+       [&] {
+         Hub().PlayGame(60);
+         Wait(0.1);
+         Begin();
+         Tap("UseGoldenAimInLevel");
+         WatchVideo(*game);
+         BuildTower(30);
+         Lose();
+         Tap("Revive");
+         WatchVideo(*game);
+         Hub().EndPlay();
+         Wait(1);
+       },
+       [&] {
+         Wait(3);
+         EXPECT_EQ(TakeMessage(), "");
+         Hub().PlayGame(60);
+         Wait(0.1);
+         Begin();
+         EXPECT_TRUE(IsShown("UseGoldenAimInLevel/TryUseGoldenAim"));
+         BuildTower(30);
+         Lose();
+         EXPECT_EQ(TextOf("Revive/Face/Row/Price"), "100");
+       }},
+      {"chests", "{}",
+       [&] {
+         Collect({"OpenChristmas", "XmasChest9/OpenReward"});
+       },
+       [&] {
+         Collect({"OpenChristmas", "XmasChest30/OpenReward"});
+         ClosePopups();
+         OpenTrip().CheckReward();
+         Collect({});
+         Go({"InterestMap/Header/ClosePopup"});
+         EXPECT_EQ(Hub().Gem(), uploaded + 200);
+       },
+       [&] {
+         EXPECT_EQ(Hub().Gem(), uploaded);
+         Go({"OpenChristmas"});
+         EXPECT_FALSE(IsEnabled("XmasChest9/OpenReward"));
+         Collect({"XmasChest30/OpenReward"});
+         EXPECT_FALSE(IsEnabled("XmasChest30/OpenReward"));
+         ClosePopups();
+         BtnChest& trip = OpenTrip();
+         EXPECT_TRUE(trip.button->interactable);
+         trip.CheckReward();
+         Collect({});
+         EXPECT_FALSE(trip.button->interactable);
+         EXPECT_EQ(Hub().Gem(), uploaded + 200);
+       }},
+      {"gift codes", R"({"gift_code": "ruby:500:NEW;ruby:7:OLD"})", [&] { Redeem("OLD"); },
+       [&] {
+         Redeem("NEW");
+         EXPECT_EQ(Hub().Gem(), uploaded + 500);
+       },
+       [&] {
+         EXPECT_EQ(Hub().Gem(), uploaded);
+         Redeem("NEW");
+         ClosePopups();
+         Redeem("OLD");
+         EXPECT_EQ(TextOf("Warning"), "Error:Gift code used");
+         EXPECT_EQ(Hub().Gem(), uploaded + 500);
+       }},
+      {"check-in on another device", "{}",
+       [&] {
+         Go({"OpenCheckIn", "Claim"});
+       },
+       [&] {
+         options.dataFolder /= "other";
+         options.store["name"] = "Bea";
+         StartOnline(record);
+       },
+       [&] {
+         EXPECT_EQ(Hub().Gem(), uploaded);
+         Go({"OpenCheckIn"});
+         EXPECT_FALSE(IsEnabled("Claim"));
+       }},
+      {"battle pass",
+       "{}",
+       {},
+       [&] {
+         Go({"OpenBattlePass", "ClaimFree", "CloseReward"});
+         EXPECT_GT(Hub().Gem(), uploaded);
+       },
+       [&] {
+         EXPECT_EQ(Hub().Gem(), uploaded);
+         Go({"OpenBattlePass"});
+         EXPECT_TRUE(IsEnabled("ClaimFree"));
+         Go({"ClaimFree", "CloseReward"});
+         EXPECT_FALSE(IsEnabled("ClaimFree"));
+       }},
+  };
+  for (const auto& [name, remote, before, after, check] : cases) {
+    SCOPED_TRACE(name);
+    options.dataFolder = folder.Path() / name;
+    folder.Write(std::string(name) + "/remote_config.json", remote);
+    options.store["name"] = "Ann";
+    StartOnline(record);
+    if (before) before();
+    ClosePopups();
+    uploaded = Hub().Gem();
+    Upload();
+    EXPECT_EQ(TakeMessage(), "You uploaded!");
+    ClosePopups();
+    after();
+    ClosePopups();
+    Download();
+    ClosePopups();
+    check();
+  }
+}
+
+TEST_F(Cloud, AnOlderSnapshotKeepsWhatItLacks) {
+  StartOnline({});
+  for (const bool isOlder : {true, false}) {
+    DeviceStore().SetInt("Chest3", 1);
+    DeviceStore().SetString("TickDaily", "5");
+    SaveCloudClass snapshot{.listInt = {{"Chest1", 1}}};
+    if (!isOlder) snapshot.listInt.emplace_back("wholeFamilies", 1);
+    CloudSave::SaveDataToMobile(snapshot);
+    Wait(0.1);
+    EXPECT_EQ(DeviceStore().HasKey("Chest3"), isOlder);
+    EXPECT_EQ(DeviceStore().HasKey("TickDaily"), isOlder);
+    EXPECT_TRUE(DeviceStore().HasKey("Chest1"));
+    EXPECT_FALSE(DeviceStore().HasKey("wholeFamilies"));
+  }
 }
 
 TEST_F(Cloud, FailuresLeaveTheStoreUntouched) {
@@ -216,6 +386,10 @@ TEST_F(Cloud, SigningInIsTriedAgainOnce) {
     EXPECT_EQ(TakeMessage(), "");
     EXPECT_EQ(IsShown("CloudPopup"), opens);
   }
+  // The retry is once per run, and a download's reload starts no new run.
+  CloudSave::SaveDataToMobile({});
+  Wait(0.5);
+  ClosePopups();
   OpenPopup();
   EXPECT_EQ(TakeMessage(), lastWord);
 }
