@@ -49,10 +49,12 @@ constexpr std::array listKeyCount{"Chest", "StarReward", "FirstEffect_", "chestx
 // been written when it was taken: what was paid after it can be paid once more, and what was paid
 // before stays paid. An older snapshot lacks the key and loads as it always did.
 constexpr const char* kWholeFamiliesKey = "wholeFamilies";
-// The check-in with its ticks, the battle pass's claims, and the chests by their numbers. The gift
-// codes are a family too.
-constexpr std::array wholeKeys{"IndexDaily", "Daily",          "TickDaily",
-                               "VideoDaily", "TickVideoDaily", "BattlePass"};
+// The check-in with its ticks, the battle pass's claims, the day's ruby videos in the shop and in
+// play, the price that the next new item costs, and the chests by their numbers. The gift codes are
+// a family too.
+constexpr std::array wholeKeys{"IndexDaily",     "Daily",           "TickDaily", "VideoDaily",
+                               "TickVideoDaily", "BattlePass",      "shop",      "timeWatch",
+                               "revive",         "timeWatchRevive", "NewItem"};
 constexpr std::array wholePrefixes{"Chest", "chestxmas"};
 
 // Outlives the scene that downloaded it.

@@ -171,7 +171,12 @@ TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
   PlayerData record = Player(60, 5000);
   record.XmasBall.assign(10, 3);
   record.StarsRed = {3, 3};
+  record.NewItems = {0, 0, 0};
   int uploaded = 0;
+  const auto playLevel = [&] {
+    Hub().PlayGame(60);
+    Wait(0.1);
+  };
   const struct {
     const char* name;
     const char* remote;
@@ -183,8 +188,7 @@ TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
          EXPECT_EQ(TakeMessage(), "Hello");
        },
        [&] {
-         Hub().PlayGame(60);
-         Wait(0.1);
+         playLevel();
          Begin();
          Tap("UseGoldenAimInLevel");
          WatchVideo(*game);
@@ -198,8 +202,7 @@ TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
        [&] {
          Wait(3);
          EXPECT_EQ(TakeMessage(), "");
-         Hub().PlayGame(60);
-         Wait(0.1);
+         playLevel();
          Begin();
          EXPECT_TRUE(IsShown("UseGoldenAimInLevel/TryUseGoldenAim"));
          BuildTower(30);
@@ -272,6 +275,45 @@ TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
          EXPECT_TRUE(IsEnabled("ClaimFree"));
          Go({"ClaimFree", "CloseReward"});
          EXPECT_FALSE(IsEnabled("ClaimFree"));
+       }},
+      {"ruby videos",
+       "{}",
+       {},
+       [&] {
+         Go({"OpenShop", "FreeRubies/Window/Sheet/WatchToGet"});
+         WatchVideo(*game);
+         ClosePopups();
+         playLevel();
+         Begin();
+         Tap("Header/WatchToGet");
+         WatchVideo(*game);
+         Hub().EndPlay();
+         Wait(1);
+         EXPECT_EQ(Hub().Gem(), uploaded + 40);
+       },
+       [&] {
+         Go({"OpenShop"});
+         EXPECT_EQ(TextOf("FreeRubies/Window/Sheet/VideosLeft"), "10");
+         ClosePopups();
+         playLevel();
+         EXPECT_EQ(TextOf("WatchToGet/Count/VideosLeft"), "10");
+       }},
+      {"new item price",
+       "{}",
+       {},
+       [&] {
+         playLevel();
+         Tap("ToggleRocket");
+         Begin();
+         EXPECT_EQ(Hub().Gem(), uploaded - 100);
+         Hub().EndPlay();
+         Wait(1);
+       },
+       [&] {
+         playLevel();
+         Tap("ToggleRocket");
+         Begin();
+         EXPECT_EQ(Hub().Gem(), uploaded - 100);
        }},
   };
   for (const auto& [name, remote, before, after, check] : cases) {
