@@ -72,6 +72,10 @@ void KeptTest::BonusWithItsCountdown() {
   ASSERT_TRUE(game->WaitUntil(VideoReward::HasRewardVideo));
   Tap("WatchVideoBonus");
   WatchVideo(*game);
+  // As a cloud download reloads the scene.
+  World::Current().ReloadScene();
+  Wait(1);
+  EXPECT_TRUE(Board().IsBonus);
   Start();
   Wait(1);
   ASSERT_TRUE(Hub().PlayGame(60));
