@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/world.h"
 #include "menus/ui_manager.h"
 #include "platform/store.h"
 #include "play/play_ui.h"
@@ -26,6 +27,12 @@ TypeReward StockOf(int index) { return static_cast<TypeReward>(index + 1); }
 // Present once the slot's item has flown in.
 std::string FlyInKey(std::size_t slot) { return fmt::format("FirstEffect_{}", slot); }
 
+// The slots whose item is free for this run of the game, which the scene that a cloud download
+// loads again does not end.
+struct FreeForTheRun {
+  std::array<bool, FunctionButton::kSlots> isFree{};
+};
+
 // Answers whether the item was used. One that would do nothing now is no reason to open the shop.
 bool UseOrShop(int index, int price, bool isFree) {
   if (!GenFollowData::Instance->CanTakeItem(index)) return false;
@@ -40,6 +47,9 @@ void FunctionButton::CheckButtons() {
   const GameMaster& hub = *GameMaster::Instance;
   const int reached = hub.LevelCanPlay() + 1;
   for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    if (Service<FreeForTheRun>().isFree[slot]) {
+      btnFunction[slot]->GetInParent<ButtonUseItem>()->SetInfinite(true);
+    }
     if (reached == levels[slot] && !DeviceStore().HasKey(FlyInKey(slot))) {
       StopAllRoutines();
       StartRoutine(FlyIn(slot));
@@ -60,6 +70,7 @@ Routine FunctionButton::FlyIn(std::size_t slot) {
   co_await Until(
       [this, slot] { return !AnyWithTag(kPreviewTag) && btnFunction[slot]->ActiveInHierarchy(); });
   btnFunction[slot]->GetInParent<ButtonUseItem>()->SetInfinite(true);
+  Service<FreeForTheRun>().isFree[slot] = true;
   DeviceStore().SetInt(FlyInKey(slot), 1);
 
   const Handle<Image> icon = btnFunction[slot]->GetInChildren<Image>();
@@ -78,6 +89,7 @@ Routine FunctionButton::FlyIn(std::size_t slot) {
 }
 
 void FunctionButton::SetDisableInfinite() {
+  Service<FreeForTheRun>() = {};
   for (const Handle<Object>& slot : btnFunction) {
     slot->GetInParent<ButtonUseItem>()->SetInfinite(false);
   }

@@ -336,6 +336,26 @@ TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
   }
 }
 
+TEST_F(Cloud, AnItemFreeForTheRunStaysFreeThroughADownload) {
+  PlayerData record = Player(9, 150);
+  record.Items.assign(5, 0);
+  OpenLevel(record);
+  Wait(1);
+  Begin();
+  EXPECT_EQ(TextOf("UseRemoveLine/Item/Tag/Number"), "FREE");
+  Hub().EndPlay();
+  Wait(1);
+  CloudSave::SaveDataToMobile({});
+  Wait(0.5);
+  ClosePopups();
+  ASSERT_TRUE(Hub().PlayGame(9));
+  Wait(0.1);
+  Begin();
+  EXPECT_EQ(TextOf("UseRemoveLine/Item/Tag/Number"), "FREE");
+  Tap("UseRemoveLine");
+  EXPECT_EQ(Hub().Gem(), 150);
+}
+
 TEST_F(Cloud, AnOlderSnapshotKeepsWhatItLacks) {
   StartOnline({});
   for (const bool isOlder : {true, false}) {
