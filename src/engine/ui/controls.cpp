@@ -24,7 +24,8 @@ void KeepOnScreen(Object& object) {
 }  // namespace
 
 void Pressable::Decorate(DrawState& state) const {
-  if (!CanInteract() && showsDisabled) {
+  // A group that disables its controls greys them all, whatever each shows when it alone is off.
+  if (interactable ? !CanInteract() : showsDisabled) {
     state.isGreyed = true;
     state.tint = state.tint * Color::Grey(0.88f);
   } else if (_isPressed && showsPress) {

@@ -15,6 +15,7 @@ namespace engine {
 class Pressable : public Control {
  public:
   bool showsPress = true;
+  // Whether it looks grey while it alone is not interactable.
   bool showsDisabled = true;
 
   void OnPress(Vec2) override { _isPressed = true; }
