@@ -56,6 +56,7 @@ void ForEachMember(Record& r, Visit visit) {
     visit("IsShowedPopup", r.IsShowedPopup);
     visit("BCoin", r.BCoin);
     visit("YCoin", r.YCoin);
+    visit("StarBarCycle", r.StarBarCycle);
   }
 }
 

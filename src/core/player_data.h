@@ -98,6 +98,9 @@ struct PlayerData {
   bool IsShowedPopup = true;
   int BCoin = 0;
   int YCoin = 0;
+  // The star-bar cycle that the bar's paid marks belong to, kept with the stars that it counts;
+  // -1 in a record from before it was kept.
+  int StarBarCycle = -1;
 
   // The index after the last level that has stars.
   int GetLevel() const;

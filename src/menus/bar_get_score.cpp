@@ -39,7 +39,8 @@ void RewardBarSingle::SetData(int num, TypeReward type) {
 }
 
 void BarGetScore::LoadData() {
-  const int stars = GameMaster::Instance ? std::max(GameMaster::Instance->GetStar(), 0) : 0;
+  GameMaster* hub = GameMaster::Instance.Get();
+  const int stars = hub ? std::max(hub->GetStar(), 0) : 0;
   const int cycle = stars / poolStar;
   const float share = static_cast<float>(stars % poolStar) / static_cast<float>(poolStar);
 
@@ -50,14 +51,28 @@ void BarGetScore::LoadData() {
     Rewards[mark]->SetActive(share < kMarks[mark]);
   }
 
-  if (share < kMarks[0]) {
-    // A cycle's end is the next one's start, so its last reward is always paid from there.
-    // The first cycle has none before it: the flags are left from a record that was set aside.
-    if (cycle > 0 && wereGetReward[1] && !wereGetReward[2]) return ShowAndPay(cycle - 1, 1);
-    wereGetReward = {};
-    StoreFlags();
+  int paidCycle = hub ? hub->GetData().StarBarCycle : -1;
+  if (paidCycle < 0 || paidCycle > cycle) {
+    // A record from before its cycle was kept: a cycle's end is the next one's start, so flags
+    // that stop short of it in a first half are the last cycle's. The first cycle has none before
+    // it: the flags are left from a record that was set aside.
+    const bool owesLast = cycle > 0 && share < kMarks[0] && wereGetReward[1] && !wereGetReward[2];
+    paidCycle = owesLast ? cycle - 1 : cycle;
+    if (!owesLast && share < kMarks[0]) wereGetReward = {};
   }
-  ShowAndPay(cycle, share);
+  // Every mark passed since the last look is paid, however far the stars have jumped.
+  for (; paidCycle < cycle; ++paidCycle) {
+    Pay(paidCycle, 1);
+    wereGetReward = {};
+  }
+  Pay(cycle, share);
+  for (int mark = 0; mark < kMarkCount; ++mark) {
+    const auto [number, type] = RewardOf(cycle, mark);
+    rewardBars[mark]->SetData(number, type);
+  }
+  StoreFlags();
+  // A record that is replaced, as by a download, brings its own.
+  if (hub && std::exchange(hub->GetData().StarBarCycle, cycle) != cycle) hub->SaveData();
 }
 
 const RewardTurn& BarGetScore::RewardOf(int cycle, int mark) const {
@@ -66,15 +81,13 @@ const RewardTurn& BarGetScore::RewardOf(int cycle, int mark) const {
   return mark == 0 ? row.turn1 : mark == 1 ? row.turn2 : row.turn3;
 }
 
-void BarGetScore::ShowAndPay(int cycle, float share) {
+void BarGetScore::Pay(int cycle, float share) {
   for (int mark = 0; mark < kMarkCount; ++mark) {
-    const auto [number, type] = RewardOf(cycle, mark);
-    rewardBars[mark]->SetData(number, type);
     if (share < kMarks[mark] || wereGetReward[mark]) continue;
+    const auto [number, type] = RewardOf(cycle, mark);
     if (GameMaster::Instance) GameMaster::Instance->ChangeDataItem(type, number);
-    if (NormalReward::Instance) NormalReward::Instance->GetRewardFull(type, number);
+    if (NormalReward::Instance) NormalReward::Instance->GetRewardFullInTurn(type, number);
     wereGetReward[mark] = true;
-    StoreFlags();
   }
 }
 

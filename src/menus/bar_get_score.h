@@ -58,10 +58,11 @@ class BarGetScore : public Component {
 
  private:
   const RewardTurn& RewardOf(int cycle, int mark) const;
-  // Shows that cycle's rewards, and pays those up to `share` that are still owed.
-  void ShowAndPay(int cycle, float share);
+  // Pays that cycle's rewards up to `share` that are still owed.
+  void Pay(int cycle, float share);
   void StoreFlags() const;
 
+  // The rewards of one cycle that have been paid.
   std::array<bool, 3> wereGetReward{};
 };
 

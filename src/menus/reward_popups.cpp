@@ -50,6 +50,19 @@ void NormalReward::GetRewardFull(TypeReward type, int number) {
   addinationObjects->SetActive(true);
 }
 
+void NormalReward::GetRewardFullInTurn(TypeReward type, int number) {
+  _waiting.push_back({type, number});
+  OnUpdate();
+}
+
+// However the last popup was closed, the next one comes after it.
+void NormalReward::OnUpdate() {
+  if (_waiting.empty() || IsShow()) return;
+  const DailyReward next = _waiting.front();
+  _waiting.erase(_waiting.begin());
+  GetRewardFull(next.TypeReward, next.Value);
+}
+
 void NormalReward::X2Reward() {
   VideoReward::ShowVideo(
       "X2Reward", [this] { GrantAgain(); }, [this] { Container->SetActive(false); });

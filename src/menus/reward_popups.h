@@ -45,14 +45,20 @@ class NormalReward : public RewardPopup {
   void GetReward(TypeReward type, int number, bool isBoth);
   // With the offer.
   void GetRewardFull(TypeReward type, int number);
+  // With the offer, once the popup is free: rewards that come due together are shown one after
+  // the other, each with its own offer.
+  void GetRewardFullInTurn(TypeReward type, int number);
   void X2Reward();
   void OnClosePig();
 
   void OnCreate() override { Instance = this; }
+  void OnUpdate() override;
 
  private:
   void GrantAgain();
 
+  // Granted already, and waiting for their popup.
+  std::vector<DailyReward> _waiting;
   int countRubyReward = 0;
   TypeReward currenttypeReward = TypeReward::Gem;
 };

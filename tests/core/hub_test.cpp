@@ -14,7 +14,8 @@ TEST(PlayerRecord, ANewRecordHasItsStoredForm) {
       R"("IsRemoveAds":false,"IsHaveBeginnerPack":false,"Vip":-1,"PigBankRubies":0,"Balls":[],)"
       R"("Effects":[],"ListPhotoSave":[],"BallType":0,"EffectType":0,"SizeBall":18.0,)"
       R"("HighScore100Ball":0,"HighScoreClassic":0,"HighScoreGravity":0,"TotalStars":0,)"
-      R"("IsShowedPopup":true,"BCoin":0,"YCoin":0,"TotalStarsRed":0,"TotalXmasBall":0,)"
+      R"("IsShowedPopup":true,"BCoin":0,"YCoin":0,"StarBarCycle":-1,"TotalStarsRed":0,)"
+      R"("TotalXmasBall":0,)"
       R"("HasVip":false})");
 }
 

@@ -1,8 +1,12 @@
 // What the player earns in play is paid and counted once, by the level's own rules, whatever comes
 // between: a restart, a pause, a replay or an undo.
+#include <fmt/core.h>
+
 #include "core/game_controller.h"
 #include "engine/world.h"
+#include "menus/bar_get_score.h"
 #include "menus/pig_bank.h"
+#include "menus/setting.h"
 #include "play/play_test.h"
 
 namespace quindle {
@@ -133,6 +137,53 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
     EXPECT_EQ(Cannon().TotalBall(), stock + face);
     EXPECT_EQ(blocks(), 0);
   }
+
+  // A gift code that opens levels raises the stars; the bar takes its look when the menu is back.
+  void RedeemLevelsAndLook(int levels, int stars) {
+    folder.Write("data/remote_config.json",
+                 fmt::format(R"({{"gift_code": "level:{}:STARS"}})", levels));
+    StartAtMenu(WithStarsWon(stars));
+    Find<Setting>().CheckGiftCode("STARS");
+    Wait(1);
+    ASSERT_TRUE(Hub().PlayGame(0));
+    Wait(0.1);
+    Tap("LeaveLevel");
+    Wait(0.5);
+  }
+  // The amounts of the reward popups, as they come one after the other.
+  std::vector<std::string> CollectRewards() {
+    std::vector<std::string> amounts;
+    while (IsShown("RewardPopup") && amounts.size() < 9) {
+      amounts.push_back(TextOf("RewardAmount"));
+      Tap("CloseReward");
+      Wait(0.5);
+    }
+    return amounts;
+  }
+
+  // From 14 to 23 stars: the half and the three quarters, each with its popup and its Double.
+  void StarBarShowsRewardsDueTogetherInTurn() {
+    RedeemLevelsAndLook(8, 14);
+    EXPECT_EQ(Hub().Gem(), 100);
+    EXPECT_EQ(TextOf("RewardAmount"), "x100");
+    Tap("CloseReward");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("RewardAmount"), "x60");
+    Tap("X2Reward");
+    WatchVideo(*game);
+    EXPECT_EQ(Hub().Balance(TypeReward::bCoin), 120);
+    EXPECT_EQ(CollectRewards(), std::vector<std::string>{"x120"});
+  }
+
+  // From 22 stars to 46: the rest of the first cycle and the half of the second are all paid.
+  void StarBarPaysAJumpIntoTheNextCycle() {
+    RedeemLevelsAndLook(16, 22);
+    EXPECT_EQ(CollectRewards(), (std::vector<std::string>{"x60", "x50", "x60"}));
+    EXPECT_EQ(Hub().Balance(TypeReward::bCoin), 120);
+    EXPECT_EQ(Hub().Balance(TypeReward::yCoin), 50);
+    BarGetScore::Instance->LoadData();
+    EXPECT_FALSE(IsShown("RewardPopup"));
+  }
 };
 
 TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
@@ -143,6 +194,8 @@ const EarnedCase kCases[] = {
     {"ReviveAfterAFailedVideoCostsRubies", &EarnedCounts::ReviveAfterAFailedVideoCostsRubies},
     {"ReplayFromPauseRevivesAtTheFirstPrice", &EarnedCounts::ReplayFromPauseRevivesAtTheFirstPrice},
     {"UndoGivesBackTheTurnAsBought", &EarnedCounts::UndoGivesBackTheTurnAsBought},
+    {"StarBarShowsRewardsDueTogetherInTurn", &EarnedCounts::StarBarShowsRewardsDueTogetherInTurn},
+    {"StarBarPaysAJumpIntoTheNextCycle", &EarnedCounts::StarBarPaysAJumpIntoTheNextCycle},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, EarnedCounts, testing::ValuesIn(kCases),
