@@ -73,7 +73,8 @@ void Setting::SendEmail() {
 
 std::vector<std::string> Setting::RedeemedCodes() {
   std::vector<std::string> codes;
-  for (const std::string_view code : Split(DeviceStore().GetString(kRedeemedCodesKey), ';')) {
+  const std::string record = DeviceStore().GetString(kRedeemedCodesKey);
+  for (const std::string_view code : Split(record, ';')) {
     if (!code.empty()) codes.emplace_back(code);
   }
   return codes;

@@ -94,13 +94,25 @@ SaveCloudClass TakeSnapshot() {
   return snapshot;
 }
 
+// A record names its codes, and could name any key. Only a key that holds what a redemption
+// writes, and that no other part of the game keeps in the snapshot, goes with the record.
+bool IsCodeKey(const std::string& code) {
+  const StoreEntries& entries = DeviceStore().Entries();
+  const auto found = entries.find(code);
+  return found != entries.end() && found->second == StoreValue(1) &&
+         std::ranges::find(listStringKey, code) == listStringKey.end() &&
+         std::ranges::find(listIntKey, code) == listIntKey.end();
+}
+
 void DeleteWholeFamilies() {
   Store& store = DeviceStore();
   for (const char* key : wholeKeys) store.DeleteKey(key);
   for (const char* prefix : wholePrefixes) {
     for (const std::string& key : CountedKeys(prefix)) store.DeleteKey(key);
   }
-  for (const std::string& code : Setting::RedeemedCodes()) store.DeleteKey(code);
+  for (const std::string& code : Setting::RedeemedCodes()) {
+    if (IsCodeKey(code)) store.DeleteKey(code);
+  }
   store.DeleteKey(Setting::kRedeemedCodesKey);
 }
 
@@ -189,7 +201,10 @@ void CloudSave::WriteDownloadedKeys() {
   for (const auto& pair : snapshot->listInt) {
     if (!isMarker(pair)) DeviceStore().SetInt(pair.first, pair.second);
   }
-  for (const std::string& code : Setting::RedeemedCodes()) DeviceStore().SetInt(code, 1);
+  // Being there is what marks a code used.
+  for (const std::string& code : Setting::RedeemedCodes()) {
+    if (!DeviceStore().HasKey(code)) DeviceStore().SetInt(code, 1);
+  }
   ProfileDataConfig::SendShownProfile();
 }
 

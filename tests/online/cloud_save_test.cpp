@@ -372,6 +372,22 @@ TEST_F(Cloud, AnOlderSnapshotKeepsWhatItLacks) {
   }
 }
 
+TEST_F(Cloud, ARecordOfGiftCodesTouchesNoKeyButTheirs) {
+  StartOnline(Player(50, 300));
+  DeviceStore().SetInt("Sound", 1);
+  const PlayerData record = Saved();
+  const std::pair<std::string, int> marker{"wholeFamilies", 1};
+  CloudSave::SaveDataToMobile(
+      {.listString = {{"GiftCodes", "Player;Sound;NEW"}}, .listInt = {marker}});
+  Wait(0.1);
+  EXPECT_EQ(DeviceStore().GetInt("NEW"), 1);
+  CloudSave::SaveDataToMobile({.listInt = {marker}});
+  Wait(0.1);
+  EXPECT_FALSE(DeviceStore().HasKey("NEW"));
+  EXPECT_EQ(DeviceStore().GetInt("Sound"), 1);
+  EXPECT_EQ(Saved(), record);
+}
+
 TEST_F(Cloud, FailuresLeaveTheStoreUntouched) {
   StartOnline(WithLevelsWon(50));
   const StoreEntries before = DeviceStore().Entries();
