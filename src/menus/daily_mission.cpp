@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "core/game_master.h"
@@ -113,12 +114,27 @@ void DailyMission::OnShow() {
 
 void DailyMission::OnHide() {
   for (const auto& [id, count] : Counters()) EventDispatcherExtension::RemoveListener(id, count);
+  SavePartMinute();
+}
+
+void DailyMission::OnApplicationPause(bool isPaused) {
+  if (isPaused) SavePartMinute();
+}
+
+void DailyMission::SavePartMinute() const {
+  for (const auto& item : items) {
+    if (item->CurrentQuest().idEvent != EventID::OnOnTime10Minutes) continue;
+    const auto milliseconds = std::lround(std::clamp(item->PartMinute(), 0.0, 1.0) * 60'000);
+    return DeviceStore().SetInt(keyTimeQuest, static_cast<int>(milliseconds));
+  }
 }
 
 void DailyMission::OnUpdate() {
   for (const auto& item : items) {
     if (item->CurrentQuest().idEvent != EventID::OnOnTime10Minutes) continue;
-    if (item->AddMinutes(Time::Delta() / 60.0)) SaveListItems();
+    if (!item->AddMinutes(Time::Delta() / 60.0)) continue;
+    if (item->CurrentQuest().IsClaimable()) newCompleteQuest->SetActive(true);
+    SaveListItems();
   }
 }
 
@@ -130,13 +146,19 @@ void DailyMission::ShowQuestPanel() {
 void DailyMission::ForceRandomQuest() {
   DeviceStore().DeleteKey(keyQuest);
   DeviceStore().DeleteKey(keyListQuest);
+  DeviceStore().DeleteKey(keyTimeQuest);
   RandomQuest();
 }
 
 void DailyMission::RandomQuest() {
   const int today = DateTime::Now().DayOfYear();
   listItemsRnd.clear();
-  if (DeviceStore().GetInt(keyQuest) == today) {
+  const bool isToday = DeviceStore().GetInt(keyQuest) == today;
+  // Only the stored set has counted minutes.
+  const double partMinute =
+      isToday ? std::clamp(DeviceStore().GetInt(keyTimeQuest), 0, 59'999) / 60'000.0 : 0;
+  if (!isToday) DeviceStore().DeleteKey(keyTimeQuest);
+  if (isToday) {
     listItemsRnd = Quest::FromJson(DeviceStore().GetString(keyListQuest));
     // A set has one mission a slot.
     if (listItemsRnd.size() > items.size()) listItemsRnd.resize(items.size());
@@ -146,6 +168,9 @@ void DailyMission::RandomQuest() {
 
   for (std::size_t i = 0; i < items.size(); ++i) {
     items[i]->SetData(listItemsRnd[i]);
+    if (items[i]->CurrentQuest().idEvent == EventID::OnOnTime10Minutes) {
+      items[i]->AddMinutes(partMinute);
+    }
     if (items[i]->CurrentQuest().IsClaimable()) newCompleteQuest->SetActive(true);
   }
   DeviceStore().SetInt(keyQuest, today);

@@ -26,6 +26,8 @@ class MissionItem : public Component {
   void AddProgress(int amount);
   // Answers whether that completed another whole minute.
   bool AddMinutes(double minutes);
+  // Of a time mission: the minutes counted since its last whole one.
+  double PartMinute() const { return currentProcessTmp - currentQuest.currentProcess; }
   void GetReward();
 
   void OnShow() override { ShowProgress(); }
@@ -45,6 +47,8 @@ class DailyMission : public Component {
   static inline Handle<DailyMission> Instance;
   static constexpr const char* keyQuest = "questdaily";
   static constexpr const char* keyListQuest = "listquestdaily";
+  // Milliseconds that the time missions of the day's set have counted beyond their whole minutes.
+  static constexpr const char* keyTimeQuest = "questdailyTime";
 
   Handle<PopupAnimation> panel;
   std::vector<Handle<MissionItem>> items;
@@ -63,8 +67,12 @@ class DailyMission : public Component {
   void OnFirstFrame() override { RandomQuest(); }
   void OnUpdate() override;
   void OnHide() override;
+  void OnApplicationPause(bool isPaused) override;
 
  private:
+  // The part of a minute that a time mission has counted outlives the game: a suspend, a quit or
+  // the reload of a download.
+  void SavePartMinute() const;
   using Counter = std::pair<EventID, EventCallback>;
 
   void RandomQuest();

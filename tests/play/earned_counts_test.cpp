@@ -6,7 +6,9 @@
 #include "engine/world.h"
 #include "menus/bar_get_score.h"
 #include "menus/pig_bank.h"
+#include "menus/quest.h"
 #include "menus/setting.h"
+#include "platform/store.h"
 #include "play/play_test.h"
 
 namespace quindle {
@@ -184,6 +186,26 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
     BarGetScore::Instance->LoadData();
     EXPECT_FALSE(IsShown("RewardPopup"));
   }
+
+  // Three sessions of 50 s count two whole minutes, and the completed mission lights its badge.
+  void TimeMissionCountsEverySession() {
+    options.store = {
+        {"questdaily", 60},
+        {"listquestdaily", Quest::ToJson({{"Time", 0, 10, 40, EventID::OnOnTime10Minutes}})}};
+    const auto minutes = [] {
+      return Quest::FromJson(DeviceStore().GetString("listquestdaily")).at(0).currentProcess;
+    };
+    for (int session = 0; session < 3; ++session) {
+      Start();
+      Wait(50);
+    }
+    Start();
+    EXPECT_EQ(minutes(), 2);
+    EXPECT_FALSE(IsShown("MissionComplete"));
+    Wait(7.5 * 60);
+    EXPECT_EQ(minutes(), 10);
+    EXPECT_TRUE(IsShown("MissionComplete"));
+  }
 };
 
 TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
@@ -196,6 +218,7 @@ const EarnedCase kCases[] = {
     {"UndoGivesBackTheTurnAsBought", &EarnedCounts::UndoGivesBackTheTurnAsBought},
     {"StarBarShowsRewardsDueTogetherInTurn", &EarnedCounts::StarBarShowsRewardsDueTogetherInTurn},
     {"StarBarPaysAJumpIntoTheNextCycle", &EarnedCounts::StarBarPaysAJumpIntoTheNextCycle},
+    {"TimeMissionCountsEverySession", &EarnedCounts::TimeMissionCountsEverySession},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, EarnedCounts, testing::ValuesIn(kCases),
