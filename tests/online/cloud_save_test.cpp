@@ -251,6 +251,9 @@ TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
       {"check-in on another device", "{}",
        [&] {
          Go({"OpenCheckIn", "Claim"});
+         ClosePopups();
+         Go({"OpenCheckIn", "WatchVideoGetReward"});
+         WatchVideo(*game);
        },
        [&] {
          options.dataFolder /= "other";
@@ -261,6 +264,7 @@ TEST_F(Cloud, ADownloadRestoresOneWholeGame) {
          EXPECT_EQ(Hub().Gem(), uploaded);
          Go({"OpenCheckIn"});
          EXPECT_FALSE(IsEnabled("Claim"));
+         EXPECT_FALSE(IsEnabled("WatchVideoGetReward"));
        }},
       {"battle pass",
        "{}",
