@@ -88,18 +88,22 @@ void HandleClosed() {
     popup->addinationObjects->SetActive(false);
   }
 
-  // The action runs with the game clock moving.
+  // The action runs with the game clock moving, but a paused game waits for it paused: were the
+  // clock to run from here on, the balls would fly behind the pause panel.
   const bool isPaused = Time::Scale() == 0;
-  if (isPaused) Time::SetScale(1);
-  const Action restorePause = WhileSceneLasts([isPaused] {
-    if (isPaused) Time::SetScale(0);
-  });
-  Service<Scheduler>().CallAtEndOfFrame(World::Current(), [restorePause] {
-    AfterRealSeconds(kActionDelay, [restorePause] {
-      SettleClosedVideo();
-      restorePause();
+  const auto setClock = [isPaused](float scale) {
+    return WhileSceneLasts([isPaused, scale] {
+      if (isPaused) Time::SetScale(scale);
     });
-  });
+  };
+  Service<Scheduler>().CallAtEndOfFrame(
+      World::Current(), [startClock = setClock(1), restorePause = setClock(0)] {
+        AfterRealSeconds(kActionDelay, [startClock, restorePause] {
+          startClock();
+          SettleClosedVideo();
+          restorePause();
+        });
+      });
 
   RequestVideoReward(0);
   State().IsShowVideo = false;

@@ -5,6 +5,7 @@
 #include "core/event_bus.h"
 #include "core/game_controller.h"
 #include "core/game_master.h"
+#include "core/messages.h"
 #include "core/popup.h"
 #include "core/sound_controller.h"
 #include "engine/input.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/controls.h"
 #include "engine/world.h"
 #include "menus/pig_bank.h"
+#include "platform/ad_presenter.h"
 #include "platform/remote_config.h"
 #include "platform/store.h"
 #include "play/finish_panel.h"
@@ -68,6 +70,7 @@ void PlayUI::OnShow() {
 
 void PlayUI::OnHide() {
   ResetState();
+  if (std::exchange(_isHeld, false)) Time::SetScale(1);
   BannerAds::DisableBanner();
   EventDispatcherExtension::RemoveListener(EventID::OnInternetChange,
                                            {this, &PlayUI::InternetChange});
@@ -95,11 +98,38 @@ void PlayUI::OnUpdate() {
   }
 }
 
+// Once a video has closed, the player who leaves now would come back to a game that has moved on:
+// only an interstitial out of a game that is over keeps the pause panel away.
 void PlayUI::OnApplicationFocus(bool hasFocus) {
   if (hasFocus || _currentState != StatePlayPanel::Play || !ActiveInHierarchy()) return;
   const bool isShopping = shopPage->ActiveInHierarchy();
-  const bool isInAd = VideoReward::IsShowVideo() || _adCover->ActiveSelf();
+  const bool isLeaving = _adCover->ActiveSelf() && _isCoverForInterstitial;
+  const bool isInAd = VideoReward::IsShowVideo() || isLeaving;
   if (!PreviewIsShow() && !isShopping && !isInAd) PauseUnlessBlocked();
+}
+
+// Nothing on the board moves while the player cannot see it: under a popup, an ad, or the wait for
+// an ad's outcome. The pause panel stops the clock by itself, and the shop is between turns.
+void PlayUI::OnLateUpdate() {
+  const bool isPlaying = _currentState == StatePlayPanel::Play;
+  if (isPlaying && IsCovered()) {
+    _isHeld = true;
+    Time::SetScale(0);
+  } else if (std::exchange(_isHeld, false) && isPlaying) {
+    Time::SetScale(1);
+  }
+}
+
+// A popup that is closing lets presses through to the game, so the game goes on under it.
+bool PlayUI::IsCovered() const {
+  const auto isCover = [this](const Object* popup) {
+    const auto* animation = popup->Get<PopupAnimation>();
+    return popup != shopPage.Get() && (!animation || animation->IsOpen());
+  };
+  const bool isAdShown = AdPresenter::Instance && AdPresenter::Instance->IsCardShown();
+  const bool isWaiting =
+      DotLoadingEffect::Instance && DotLoadingEffect::Instance->loading->ActiveSelf();
+  return isAdShown || isWaiting || std::ranges::any_of(FindAllWithTag(kPopupTag), isCover);
 }
 
 // A rescue ending plays to its panel: the level is already decided, and the blocker is up.

@@ -194,6 +194,7 @@ class PlayUI : public Component {
   void OnFirstFrame() override;
   void OnShow() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnHide() override;
   void OnDestroy() override;
   void OnApplicationPause(bool isPaused) override;
@@ -217,6 +218,7 @@ class PlayUI : public Component {
   void OfferRating();
   void ShowPlaneIfPlaying();
   void ClearInterruptions();
+  bool IsCovered() const;
 
   void ShowModeGroups();
   void ShowLevelAndBest();
@@ -246,6 +248,10 @@ class PlayUI : public Component {
   bool isFirstOpen = true;
   bool isReadyToRate = true;
   bool saveStatePlane = false;
+  // The game clock was stopped because something covers the game.
+  bool _isHeld = false;
+  // The ad cover waits for an interstitial, which leads out of a finished or given-up game.
+  bool _isCoverForInterstitial = false;
   // Wins in a row that went on without an interstitial.
   int countInter = 0;
 

@@ -36,11 +36,13 @@ Action PlayUI::UncoverThen(Action action) {
 
 void PlayUI::AfterInterstitial(const std::string& placement, Action action) {
   _adCover->SetActive(true);
+  _isCoverForInterstitial = true;
   IntertitialAds::ShowInterstitial(placement, UncoverThen(std::move(action)));
 }
 
 void PlayUI::AfterVideo(const std::string& placement, Action finish, Action close) {
   _adCover->SetActive(true);
+  _isCoverForInterstitial = false;
   VideoReward::ShowVideo(placement, UncoverThen(std::move(finish)), UncoverThen(std::move(close)));
 }
 

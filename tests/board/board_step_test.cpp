@@ -2,6 +2,7 @@
 
 #include "board/board_test.h"
 #include "board/simple_bricks.h"
+#include "core/popup.h"
 #include "engine/ui/controls.h"
 #include "support/ads.h"
 #include "support/analytics.h"
@@ -188,6 +189,8 @@ TEST_F(BoardStep, AnItemThatClearsTheBoardWinsOnce) {
       Wait(3);
       EXPECT_EQ(State(), StatePlayPanel::Win);
       EXPECT_EQ(Wins(), ++wins);
+      // The ruby bank of the first win would hold the next game.
+      CloseOpenPopups();
     }
   }
 }
@@ -227,7 +230,9 @@ TEST_F(BoardStep, GravityRisesToItsLineAndARevivedEmptyBoardGetsANewRow) {
   Wait(0.5);
   ASSERT_EQ(State(), StatePlayPanel::Lose);
 
+  // As a revive does.
   Screen().ResetState();
+  Screen()._revive->SetActive(false);
   for (BaseBrick* brick : Board().AllBricks()) brick->TakeHit(kLethalHit, true, true);
   Board().CheckFinish();
   Wait(0.6);

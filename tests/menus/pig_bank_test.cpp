@@ -1,6 +1,7 @@
 #include "menus/pig_bank.h"
 
 #include "menus/reward_popups.h"
+#include "play/play_ui.h"
 #include "support/game_test.h"
 
 namespace quindle {
@@ -9,14 +10,17 @@ namespace {
 class PigBankTest : public GameTest {
  protected:
   static PigBank& Bank() { return *PigBank::Instance; }
+  // The first level is won already, so that its win here fills nothing by itself.
   void StartWithBank(int rubies) {
-    PlayerData record;
+    PlayerData record = WithLevelsWon(1);
     record.PigBankRubies = rubies;
     StartAtMenu(record);
   }
+  // The bank fills as a level is won.
   void Fill(int level, int stars) {
     Hub().PlayGame(0);
     Wait(0.1);
+    PlayUI::Instance->ChangeState(StatePlayPanel::Win);
     Bank().OpenPigBankRubies(level, stars);
   }
 };

@@ -85,6 +85,7 @@ TEST_F(RewardedTest, ThePausedGameMovesOnlyForTheActionWhichWaitsBehindTheOverla
   Tap("CloseAd");
   Wait(1.4);
   EXPECT_EQ(finished, 0);
+  EXPECT_EQ(Time::Scale(), 0);
   EXPECT_TRUE(IsShown("DotLoadingEffect/Loading"));
   Wait(0.2);
   EXPECT_EQ(finished, 1);

@@ -56,10 +56,13 @@ void Monkey::Restart() {
   _bot->angles = 12;
 
   _ledger.reset();
+  _stillness = {};
   WatchStore();
   World::Current().onCommit.Add(&World::Current(), [this] {
     // The last commit comes from a destructor.
-    if (_bot) WatchStore();
+    if (!_bot) return;
+    WatchStore();
+    _stillness.Check();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
 }
@@ -91,6 +94,7 @@ void Monkey::Draw() {
 void Monkey::ChangeMood() {
   if (_dice.Percent(drawnPercent)) Draw();
   if (_dice.Percent(40)) CheckPlayGoesOn();
+  if (_dice.Percent(30)) CheckMainButton();
   if (_dice.Percent(20)) CheckMenuIsReachable();
   if (mayRestart && _dice.Percent(5)) Restart();
   _mood =

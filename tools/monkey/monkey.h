@@ -13,6 +13,7 @@
 #include "monkey/dice.h"
 #include "monkey/ledger.h"
 #include "monkey/setup.h"
+#include "monkey/stillness.h"
 
 namespace quindle {
 
@@ -58,6 +59,9 @@ class Monkey {
   void CheckMenuIsReachable();
   // When a game is on: the player gets to aim, a release shoots, and that turn ends.
   void CheckPlayGoesOn();
+  // When the finish or pause panel is up: its main button does what its face says. Answers
+  // whether it was pressed.
+  bool CheckMainButton();
   // A game is on, and no shop is open over it.
   static bool IsInGame();
 
@@ -106,6 +110,7 @@ class Monkey {
   // As of the last commit.
   std::string _savedRecord;
   std::optional<Ledger> _ledger;
+  Stillness _stillness;
   bool _wasInGame = false;
   // Empty once the scene has been reloaded.
   Handle<Object> _sceneMark;

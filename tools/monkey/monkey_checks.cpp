@@ -6,6 +6,7 @@
 #include "menus/ui_manager.h"
 #include "monkey/monkey.h"
 #include "monkey/trail.h"
+#include "play/finish_panel.h"
 #include "play/play_ui.h"
 
 namespace quindle {
@@ -76,9 +77,12 @@ bool Monkey::GetToAim(bool leavesEndingAlone) {
 
     const bool isCovered =
         AnyWithTag(kPopupTag) || !IsInGame() || CanReach({"CloseAd", "DiceHide"});
-    if (isCovered || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
+    const bool isPanelUp = screen._FinishPanel->ActiveInHierarchy();
+    if (isCovered || isPanelUp || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
       if (++attempt > kMostInputsToGetOut) DeadEnd("the game cannot be got back to");
-      if (!TapNamed({"PlayPreview", "Btn_Main"}) && isCovered) CloseWhatIsOnTop(attempt);
+      if (!TapNamed({"PlayPreview"}) && !CheckMainButton() && isCovered) {
+        CloseWhatIsOnTop(attempt);
+      }
     } else if (Bot::CanShoot()) {
       return true;
     } else {
@@ -92,6 +96,33 @@ bool Monkey::GetToAim(bool leavesEndingAlone) {
     }
   }
   return false;
+}
+
+bool Monkey::CheckMainButton() {
+  if (!IsInGame() || !CanReach({"Btn_Main"})) return false;
+  const PlayUI& screen = *PlayUI::Instance;
+  const bool isResume = screen._FinishPanel->HeaderPause->ActiveInHierarchy();
+  const int game = GenFollowData::Instance->Epoch();
+  // Resume goes back to this game; Next and Replay start another, or end play when there is none.
+  const auto hasDone = [&] {
+    if (!IsPlayScreenUp()) return !isResume;
+    if (screen._FinishPanel->ActiveInHierarchy() || screen.currentState() != StatePlayPanel::Play) {
+      return false;
+    }
+    return isResume ? Time::Scale() == 1 || AnyWithTag(kPopupTag)
+                    : GenFollowData::Instance->Epoch() != game;
+  };
+  ++_tally.events["main buttons seen to work"];
+  TapNamed({"Btn_Main"});
+  // An interstitial may come first.
+  for (int attempt = 0; !hasDone(); ++attempt) {
+    if (attempt == kMostInputsToGetOut) {
+      DeadEnd(isResume ? "the pause panel's Resume does not resume"
+                       : "the finish panel's main button leads nowhere");
+    }
+    if (!TapNamed({"CloseAd"})) Pass(kPatience);
+  }
+  return true;
 }
 
 void Monkey::CheckPlayGoesOn() {
