@@ -17,6 +17,17 @@ constexpr float kActionDelay = 1.5f;
 constexpr float kPollPeriod = 3;
 constexpr int kRetries = 1;
 
+// Of one close: whether the game was paused then. A paused game's clock runs for the action
+// alone, if it is still stopped when the action comes: the player may have resumed the game after
+// a suspend settled the showing early, or the play screen may have let its own hold go.
+struct CloseRecord {
+  bool isPaused = false;
+  // A reload has started the clock of a new scene.
+  Handle<GameMaster> hub = GameMaster::Instance;
+
+  bool IsStillPaused() const { return isPaused && hub && Time::Scale() == 0; }
+};
+
 struct RewardedState {
   Signal<> actionWhenHaveReward;
   std::shared_ptr<FullScreenAd> rewardedAd;
@@ -34,6 +45,8 @@ struct RewardedState {
   bool IsShowVideo = false;
   // The showing ended without an ad on the screen.
   bool hasShowFailed = false;
+  // Of the latest close.
+  std::shared_ptr<CloseRecord> lastClose;
 };
 
 RewardedState& State() { return Service<RewardedState>(); }
@@ -61,8 +74,10 @@ void SetLoadingShown(bool isShown) {
 }
 
 // Takes the actions, so that a showing settled early has nothing left for its delayed step.
-void SettleClosedVideo() {
+void SettleClosedVideo(const CloseRecord& record) {
   SetLoadingShown(false);
+  const bool isPaused = record.IsStillPaused();
+  if (isPaused) Time::SetScale(1);
   const Action finish = std::exchange(State().actionWhenFinish, {});
   const Action close = std::exchange(State().actionWhenClose, {});
   if (std::exchange(State().isRewarded, false)) {
@@ -75,6 +90,7 @@ void SettleClosedVideo() {
     Log::Info("havent watch finish video");
   }
   if (NormalReward::Instance) NormalReward::Instance->_number->SetActive(true);
+  if (isPaused) Time::SetScale(0);
 }
 
 void RequestVideoReward(int countRetry);
@@ -90,20 +106,11 @@ void HandleClosed() {
 
   // The action runs with the game clock moving, but a paused game waits for it paused: were the
   // clock to run from here on, the balls would fly behind the pause panel.
-  const bool isPaused = Time::Scale() == 0;
-  const auto setClock = [isPaused](float scale) {
-    return WhileSceneLasts([isPaused, scale] {
-      if (isPaused) Time::SetScale(scale);
-    });
-  };
-  Service<Scheduler>().CallAtEndOfFrame(
-      World::Current(), [startClock = setClock(1), restorePause = setClock(0)] {
-        AfterRealSeconds(kActionDelay, [startClock, restorePause] {
-          startClock();
-          SettleClosedVideo();
-          restorePause();
-        });
-      });
+  const auto record = std::make_shared<CloseRecord>(CloseRecord{.isPaused = Time::Scale() == 0});
+  State().lastClose = record;
+  Service<Scheduler>().CallAtEndOfFrame(World::Current(), [record] {
+    AfterRealSeconds(kActionDelay, [record] { SettleClosedVideo(*record); });
+  });
 
   RequestVideoReward(0);
   State().IsShowVideo = false;
@@ -241,7 +248,8 @@ void VideoReward::ShowRewardedInterstitialAd() {
 }
 
 void VideoReward::GrantEarnedReward() {
-  if (State().isRewarded) SettleClosedVideo();
+  if (!State().isRewarded) return;
+  SettleClosedVideo(State().lastClose ? *State().lastClose : CloseRecord{});
 }
 
 void InterectButtonWhenHasVideoAds::OnCreate() { button = object().Require<Button>(); }

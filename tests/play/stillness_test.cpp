@@ -120,5 +120,26 @@ TEST_F(StillnessTest, ARescueLevelWaitsUnderTheRewardPopup) {
   }
 }
 
+// A suspend pays the reward at once; the close's delayed step must not stop the clock again later.
+TEST_F(StillnessTest, AVideoPaidOnASuspendLeavesTheResumedGameRunning) {
+  StartMode(Mode::Classic);
+  Shoot();
+  Tap("Pause");
+  Tap("WatchAds20Rubies");
+  Wait(3.1);
+  Tap("CloseAd");
+  Wait(0.1);
+  ASSERT_TRUE(IsShown("DotLoadingEffect/Loading"));
+  game->Suspend();
+  game->Resume();
+  Wait(0.1);
+  Tap("CloseReward");
+  Wait(0.5);
+  Tap("Btn_Main");
+  Wait(2);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(State(), Play);
+}
+
 }  // namespace
 }  // namespace quindle
