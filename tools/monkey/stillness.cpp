@@ -11,6 +11,7 @@
 #include "core/game_master.h"
 #include "core/messages.h"
 #include "core/popup.h"
+#include "engine/input.h"
 #include "engine/physics/collider.h"
 #include "menus/ui_manager.h"
 #include "monkey/trail.h"
@@ -99,7 +100,9 @@ void Stillness::Check() {
   }
   Look look = Take();
   const bool isSameGame = _last && look.epoch == _last->epoch;
-  if (hasSettled && isSameGame && look != *_last) {
+  // A drag begun before a popup opened by itself may end under it, and shoot.
+  const bool isPlayersOwn = Input::PointerReleased();
+  if (hasSettled && isSameGame && !isPlayersOwn && look != *_last) {
     throw Finding(fmt::format("the game moves on while {}{}", stillBy, Differences(*_last, look)));
   }
   _stillFrames = isSameGame ? std::min(_stillFrames + 1, kFramesToSettle) : 1;
