@@ -48,6 +48,8 @@ class NormalReward : public RewardPopup {
   // With the offer, once the popup is free: rewards that come due together are shown one after
   // the other, each with its own offer.
   void GetRewardFullInTurn(TypeReward type, int number);
+  // Rewards granted and not yet shown, besides the one on screen.
+  std::size_t Waiting() const { return _waiting.size(); }
   void X2Reward();
   void OnClosePig();
 

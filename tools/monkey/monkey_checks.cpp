@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "core/game_master.h"
 #include "engine/physics/collider.h"
+#include "menus/reward_popups.h"
 #include "menus/ui_manager.h"
 #include "monkey/monkey.h"
 #include "monkey/trail.h"
@@ -24,6 +25,10 @@ bool CanReach(std::initializer_list<std::string_view> names) {
   return std::ranges::any_of(ExposedControls(), [&](const Object* control) {
     return std::ranges::count(names, control->Name()) > 0 && Driver::ReachablePoint(*control);
   });
+}
+
+std::size_t RewardsWaiting() {
+  return NormalReward::Instance ? NormalReward::Instance->Waiting() : 0;
 }
 
 bool IsAtMenu() {
@@ -57,10 +62,17 @@ void Monkey::CloseWhatIsOnTop(int attempt) {
 
 void Monkey::CheckMenuIsReachable() {
   ++_tally.events["ways to the menu"];
-  for (int attempt = 0; !IsAtMenu(); ++attempt) {
+  std::size_t fewestWaiting = RewardsWaiting();
+  int attempt = 0;
+  while (!IsAtMenu()) {
     if (attempt == kMostInputsToGetOut) DeadEnd("the menu cannot be reached");
     if (!TapNamed({"LeaveLevel", "ButtonHome"})) CloseWhatIsOnTop(attempt);
     Pass(kPatience);
+    // Rewards that come due together are shown one after the other, however many. A close that
+    // brings on the next one is a step on the way, so long as the queue is the shortest yet.
+    const std::size_t waiting = RewardsWaiting();
+    attempt = waiting < fewestWaiting ? 0 : attempt + 1;
+    fewestWaiting = std::min(fewestWaiting, waiting);
   }
   if (Time::Scale() != 1) DeadEnd("the game's clock stands still on the menu");
   if (GameMaster::Instance->_objectInGame->ActiveSelf()) DeadEnd("a game goes on behind the menu");
