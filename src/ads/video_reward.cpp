@@ -252,6 +252,8 @@ void VideoReward::GrantEarnedReward() {
   SettleClosedVideo(State().lastClose ? *State().lastClose : CloseRecord{});
 }
 
+bool VideoReward::IsRewardOwed() { return State().isRewarded; }
+
 void InterectButtonWhenHasVideoAds::OnCreate() { button = object().Require<Button>(); }
 
 void InterectButtonWhenHasVideoAds::OnFirstFrame() {

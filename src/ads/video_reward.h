@@ -37,6 +37,8 @@ class VideoReward {
   // For a game that is quitting or suspended, which may never run again: a view that has earned its
   // reward gets it now, not after its close.
   static void GrantEarnedReward();
+  // A view has earned its reward, and the reward has not been paid yet.
+  static bool IsRewardOwed();
 };
 
 // Each format preloads itself, so there is nothing that they all need.

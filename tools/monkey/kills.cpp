@@ -1,6 +1,7 @@
 // A child process plays and shops until it is killed. In every frame it writes the frame's number
 // under the first and the last key of the store, so a commit that was torn shows; and after every
-// commit that changed anything else it adds the whole store to a journal.
+// commit that changed anything else it adds the whole store to a journal. Sometimes it suspends the
+// game first, as a phone does before it ends one, and waits to be killed.
 #include <fmt/core.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -31,6 +32,8 @@ struct Commit {
   int seal = 0;
   bool isInGame = false;
   StoreEntries entries;
+  // The game was suspended for good after this commit.
+  bool isSuspended = false;
 };
 
 int TakeSeal(StoreEntries& entries, const char* key) {
@@ -44,7 +47,7 @@ void Append(std::ostream& journal, const Commit& commit) {
   for (const auto& [key, value] : commit.entries) {
     std::visit([&](const auto& held) { entries[key] = held; }, value);
   }
-  Json::to_cbor({commit.seal, commit.isInGame, entries}, journal);
+  Json::to_cbor({commit.seal, commit.isInGame, entries, commit.isSuspended}, journal);
   journal.flush();
 }
 
@@ -54,6 +57,7 @@ std::vector<Commit> ReadJournal(const fs::path& file) {
   std::ifstream journal(file, std::ios::binary);
   for (Json json; (json = Json::from_cbor(journal, false, false)).is_array();) {
     Commit& commit = commits.emplace_back(Commit{json[0], json[1]});
+    commit.isSuspended = json[3];
     for (const auto& [key, value] : json[2].items()) {
       commit.entries[key] =
           value.is_string() ? StoreValue(value.get<std::string>()) : value.get<int>();
@@ -63,13 +67,19 @@ std::vector<Commit> ReadJournal(const fs::path& file) {
 }
 
 // Writes a byte to `ready` once the game is up. Never returns.
-void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& folder, int ready) {
+void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& folder, int ready,
+                     std::optional<std::chrono::microseconds> suspendAfter) {
   std::ofstream journal(folder / "journal", std::ios::binary);
   Commit last;
-  const auto note = [&] {
+  // The store as the game holds it, which may be more than its last commit.
+  const auto held = [] {
     Commit now{.isInGame = Monkey::IsInGame(), .entries = DeviceStore().Entries()};
     now.seal = TakeSeal(now.entries, kFirstSeal);
     TakeSeal(now.entries, kLastSeal);
+    return now;
+  };
+  const auto note = [&] {
+    Commit now = held();
     if (now.entries != last.entries || now.isInGame != last.isInGame)
       Append(journal, last = std::move(now));
   };
@@ -88,7 +98,18 @@ void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& fol
   });
   world.onCommit.Add(&world, note);
   note();
-  if (write(ready, "!", 1) == 1) monkey.Play(std::numeric_limits<int>::max());
+  if (write(ready, "!", 1) != 1) return;
+  if (!suspendAfter) {
+    monkey.Play(std::numeric_limits<int>::max());
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < *suspendAfter) monkey.Play(1);
+  monkey.SuspendForGood();
+  Commit suspended = held();
+  suspended.isSuspended = true;
+  Append(journal, suspended);
+  for (;;) pause();
 }
 
 // The life counts from the byte that the child writes or, `fromLaunch`, from before its start-up.
@@ -141,6 +162,11 @@ void Examine(const fs::path& folder, Tally& tally) {
     return;
   }
   const Commit& last = commits.back();
+  if (last.isSuspended) {
+    ++tally.events["kills of a suspended game"];
+    if (saved != last.entries) throw Finding("a suspended game's store was not all kept");
+    return;
+  }
   if (seal < last.seal) throw Finding("a commit was lost");
   if (saved == last.entries) return;
   // Killed between a commit and its entry in the journal.
@@ -165,12 +191,18 @@ bool KillAtRandom(const Plan& plan) {
     setup.options.store.clear();
     if (round % kKillsPerSave == 0) folder.emplace(), hasRecord = false;
     const bool fromLaunch = dice.Percent(15);
+    const auto life = std::chrono::microseconds(dice.Int(0, fromLaunch ? 40'000 : 800'000));
+    // As often before the kill as after it.
+    std::optional<std::chrono::microseconds> suspendAfter;
+    if (!fromLaunch && dice.Percent(25))
+      suspendAfter = std::chrono::microseconds(dice.Int(0, 800'000));
     if (!hasRecord) setup.options.store["Player"] = DrawRichRecord(dice);
     hasRecord |= !fromLaunch;
     fs::remove(folder->Path() / "journal");
     try {
-      KillAfter(std::chrono::microseconds(dice.Int(0, fromLaunch ? 40'000 : 800'000)), fromLaunch,
-                [&](int ready) { PlayUntilKilled(seed, setup, folder->Path(), ready); });
+      KillAfter(life, fromLaunch, [&](int ready) {
+        PlayUntilKilled(seed, setup, folder->Path(), ready, suspendAfter);
+      });
       Examine(folder->Path(), tally);
     } catch (const std::exception& error) {
       Trail::Report(error);

@@ -81,6 +81,7 @@ void Monkey::Play(long inputs) {
     } else {
       Act();
       Pause();
+      CheckCheckInLock();
     }
   }
 }
@@ -267,6 +268,7 @@ void Monkey::Interrupt() {
   }
   Note("suspend and resume");
   _game->Suspend();
+  CheckSuspendKeeps();
   _game->MoveClock(_dice.OneOf({0.0, 5.0, 1000.0, kDay}));
   _game->Resume();
 }
@@ -276,6 +278,7 @@ void Monkey::MoveClock() {
       _dice.OneOf({60.0, 900.0, kDay / 2, kDay, kDay, 365 * kDay, -900.0, -kDay, -400 * kDay});
   Note(fmt::format("move the clock by {} s", seconds));
   _game->MoveClock(seconds);
+  if (seconds < 0) _clockSetBackAt = Time::Now(Clock::Real);
 }
 
 Vec2 Monkey::Anywhere() { return Vec2{_dice.Float(0, 1), _dice.Float(0, 1)} * Screen::Size(); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bot/bot.h"
+#include "core/player_data.h"
 #include "monkey/controls.h"
 #include "monkey/dice.h"
 #include "monkey/ledger.h"
@@ -62,8 +63,13 @@ class Monkey {
   // When the finish or pause panel is up: its main button does what its face says. Answers
   // whether it was pressed.
   bool CheckMainButton();
+  // As a phone does before it ends the game; checks what the store keeps, as after every suspend.
+  void SuspendForGood();
   // A game is on, and no shop is open over it.
   static bool IsInGame();
+  // On the main menu: the free-ball bonus is on exactly while its countdown runs, which is while
+  // its offer is locked.
+  static void CheckBonusIsItsCountdown();
 
  private:
   enum class Mood { Browse, Frenzy, Win, Lose };
@@ -93,6 +99,14 @@ class Monkey {
   bool GetToAim(bool leavesEndingAlone = false);
   [[noreturn]] void DeadEnd(std::string_view what) const;
   void WatchStore();
+  // Right after a suspend, since the game may be ended without another frame: the store holds the
+  // record as the game holds it, no watched video's reward is owed, the best score shown at a
+  // revive offer is kept, and so is the part of a minute that the time mission has counted.
+  void CheckSuspendKeeps() const;
+  // While the check-in page is up: its claim is locked for no longer than a period.
+  void CheckCheckInLock() const;
+  // Of two stored records in a row: a first clear fills the ruby bank for the stars it records.
+  void CheckBankFill(const PlayerData& before, const PlayerData& after) const;
 
   std::uint64_t _seed;
   Dice _dice;
@@ -114,6 +128,10 @@ class Monkey {
   bool _wasInGame = false;
   // Empty once the scene has been reloaded.
   Handle<Object> _sceneMark;
+  // The frame that built the current scene, as far as the monkey has seen.
+  std::int64_t _sceneFrame = -1;
+  // On the real clock.
+  double _clockSetBackAt = -1e9;
 };
 
 }  // namespace quindle

@@ -76,6 +76,7 @@ void Monkey::CheckMenuIsReachable() {
   }
   if (Time::Scale() != 1) DeadEnd("the game's clock stands still on the menu");
   if (GameMaster::Instance->_objectInGame->ActiveSelf()) DeadEnd("a game goes on behind the menu");
+  CheckBonusIsItsCountdown();
 }
 
 // Answers false when the game has ended instead, with a way on showing, or has been left.
@@ -180,13 +181,16 @@ void Monkey::WatchStore() {
   // A download or the test aid that erases the store may leave any record.
   const bool isNewScene = !std::exchange(_sceneMark, GameMaster::Instance->object());
   if (isNewScene && _ledger) ++_tally.events["cloud saves downloaded"];
+  if (isNewScene) _sceneFrame = Time::FrameCount();
   if (isNewScene || !record) _ledger.reset();
   if (!record || (_ledger && *record == _savedRecord)) return;
 
-  _savedRecord = *record;
+  const std::string before = std::exchange(_savedRecord, *record);
   if (const auto earlier = std::exchange(_ledger, Ledger(saved))) {
     if (_ledger->HasPaidSince(*earlier)) ++_tally.events["payments"];
     _ledger->CheckFollows(*earlier, isInGame);
+    const auto older = PlayerData::FromJson(before), newer = PlayerData::FromJson(*record);
+    if (older && newer) CheckBankFill(*older, *newer);
   }
 }
 

@@ -1,0 +1,167 @@
+// What the player has earned is kept: a suspend leaves it all in the store, the free-ball bonus
+// lasts exactly as long as its countdown, the check-in locks no claim for longer than its period,
+// and a first clear fills the ruby bank with the stars that the level records.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "ads/video_reward.h"
+#include "board/board.h"
+#include "core/game_controller.h"
+#include "core/game_master.h"
+#include "core/local_count_down.h"
+#include "engine/render/text.h"
+#include "engine/ui/controls.h"
+#include "menus/daily_mission.h"
+#include "menus/daily_reward_page.h"
+#include "menus/main_panel.h"
+#include "menus/pig_bank.h"
+#include "menus/ui_manager.h"
+#include "monkey/monkey.h"
+#include "monkey/trail.h"
+#include "play/play_ui.h"
+
+namespace quindle {
+namespace {
+
+using Json = nlohmann::json;
+
+// Real seconds. The menu asks the check-in page four times a second whether a claim is due, which
+// reads the last claim again, as a clock that was set back needs; until then, and for the frame
+// after, the page still counts from the claim that it read before.
+constexpr double kCheckInRereads = 1;
+
+// The score of the Classic or Gravity game that is lost on the screen, at its revive offer, which
+// the screen shows as the best when it is higher.
+std::optional<int> ScoreAtRevive() {
+  const Mode mode = GameMaster::Instance->currentMode;
+  if (!UIManager::Instance->IsPlayScene() || (mode != Mode::Classic && mode != Mode::Gravity) ||
+      PlayUI::Instance->currentState() != StatePlayPanel::Lose) {
+    return std::nullopt;
+  }
+  return GameController::Instance->Score();
+}
+
+// Milliseconds, as the mission stores them.
+std::optional<long> TimeMissionPart() {
+  const DailyMission* missions = DailyMission::Instance.Get();
+  if (!missions || !missions->IsShown()) return std::nullopt;
+  for (const auto& item : missions->items) {
+    if (item->CurrentQuest().idEvent != EventID::OnOnTime10Minutes) continue;
+    return std::lround(std::clamp(item->PartMinute(), 0.0, 1.0) * 60'000);
+  }
+  return std::nullopt;
+}
+
+// The keys of two records whose values differ.
+std::string Differences(const std::string& held, const std::string& stored) {
+  const Json heldJson = Json::parse(held, nullptr, false);
+  const Json storedJson = Json::parse(stored, nullptr, false);
+  if (!heldJson.is_object() || !storedJson.is_object())
+    return fmt::format("{} and {}", held, stored);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : heldJson.items()) {
+    if (!storedJson.contains(key) || storedJson[key] != value) {
+      keys.push_back(fmt::format("{} is {}, stored {}", key, value.dump(),
+                                 storedJson.contains(key) ? storedJson[key].dump() : "nothing"));
+    }
+  }
+  return fmt::format("{}", fmt::join(keys, "; "));
+}
+
+}  // namespace
+
+void Monkey::CheckSuspendKeeps() const {
+  // A scene that has run no frame yet is told nothing of the suspend, and has nothing to put away.
+  if (Time::FrameCount() == _sceneFrame) return;
+  ++_tally.events["suspends seen to keep what was earned"];
+  const PlayerData& held = GameMaster::Instance->GetData();
+  const std::string stored = DeviceStore().GetString(GameMaster::playerKey);
+  if (const std::string json = held.ToJson(); json != stored) {
+    throw Finding(fmt::format("a suspended game has not stored its record as it holds it: {}",
+                              Differences(json, stored)));
+  }
+  if (VideoReward::IsRewardOwed()) {
+    throw Finding("a suspended game owes the reward of a video that was watched to its end");
+  }
+  if (const std::optional<int> score = ScoreAtRevive()) {
+    const Mode mode = GameMaster::Instance->currentMode;
+    const int best = mode == Mode::Classic ? held.HighScoreClassic : held.HighScoreGravity;
+    if (best < *score) {
+      throw Finding(fmt::format("a suspended game at its revive offer keeps a best of {}, not {}",
+                                best, *score));
+    }
+  }
+  if (const std::optional<long> part = TimeMissionPart()) {
+    const long kept = DeviceStore().GetInt(DailyMission::keyTimeQuest);
+    if (kept != *part) {
+      throw Finding(fmt::format(
+          "a suspended game keeps {} ms of the time mission's minute, not the {} ms counted", kept,
+          *part));
+    }
+  }
+}
+
+void Monkey::SuspendForGood() {
+  Note("suspend, to be ended");
+  _game->Suspend();
+  CheckSuspendKeeps();
+}
+
+void Monkey::CheckBonusIsItsCountdown() {
+  const MainPanel* menu = World::Current().Root().GetInChildren<MainPanel>();
+  if (!menu || !menu->_countDown || !menu->_btnBonus) return;
+  // The test aid that erases the store takes the countdown's state from under it.
+  if (!DeviceStore().HasKey(menu->_countDown->object().Name() + 'd')) return;
+  const bool isCounting = !menu->_countDown->Done();
+  if (GenFollowData::Instance->IsBonus != isCounting) {
+    throw Finding(fmt::format("the free-ball bonus is {} while its countdown is {}",
+                              GenFollowData::Instance->IsBonus ? "on" : "off",
+                              isCounting ? "running" : "done"));
+  }
+  if (menu->_btnBonus->interactable == isCounting) {
+    throw Finding(fmt::format("the free-ball offer is {} while its countdown is {}",
+                              isCounting ? "open" : "locked", isCounting ? "running" : "done"));
+  }
+}
+
+void Monkey::CheckCheckInLock() const {
+  const DailyRewardPage* page =
+      UIManager::Instance ? UIManager::Instance->_dailyPage.Get() : nullptr;
+  if (!page || !page->object().ActiveInHierarchy() || !page->_btnget) return;
+  if (Time::Now(Clock::Real) - _clockSetBackAt < kCheckInRereads) return;
+  const Text* label = page->_btnget->object().GetInChildren<Text>();
+  int hours = 0, minutes = 0, seconds = 0;
+  char end = 0;
+  if (!label ||
+      std::sscanf(label->GetText().c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &end) != 3) {
+    return;
+  }
+  ++_tally.events["check-in locks read"];
+  const bool isTwelveHours =
+      UpdateTaskController::Instance && UpdateTaskController::Instance->IsDailyRewardPerHour;
+  const int period = isTwelveHours ? 12 * 3600 : 24 * 3600;
+  if (hours * 3600 + minutes * 60 + seconds > period) {
+    throw Finding(fmt::format("the check-in is locked for {} with a period of {} hours",
+                              label->GetText(), period / 3600));
+  }
+}
+
+void Monkey::CheckBankFill(const PlayerData& before, const PlayerData& after) const {
+  const int level = before.GetLevel();
+  const int rubies = after.PigBankRubies - before.PigBankRubies;
+  if (rubies <= 0 || after.GetLevel() != level + 1 || !PigBank::Instance) return;
+  ++_tally.events["ruby bank fills"];
+  const int stars = after.Stars[level];
+  const int due = std::min(PigBank::CalRubies(level, stars),
+                           PigBank::Instance->maxRubies - before.PigBankRubies);
+  if (rubies != due) {
+    throw Finding(
+        fmt::format("the first clear of level {} with {} stars fills the ruby bank with {}, not {}",
+                    level + 1, stars, rubies, due));
+  }
+}
+
+}  // namespace quindle
