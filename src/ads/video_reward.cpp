@@ -24,6 +24,8 @@ struct CloseRecord {
   bool isPaused = false;
   // A reload has started the clock of a new scene.
   Handle<GameMaster> hub = GameMaster::Instance;
+  // The number of the showing that closed.
+  int showing = 0;
 
   bool IsStillPaused() const { return isPaused && hub && Time::Scale() == 0; }
 };
@@ -47,6 +49,8 @@ struct RewardedState {
   bool hasShowFailed = false;
   // Of the latest close.
   std::shared_ptr<CloseRecord> lastClose;
+  // Counts the showings, so that a close's delayed step can tell whether another has begun since.
+  int showing = 0;
 };
 
 RewardedState& State() { return Service<RewardedState>(); }
@@ -73,9 +77,16 @@ void SetLoadingShown(bool isShown) {
   if (DotLoadingEffect::Instance) DotLoadingEffect::Instance->loading->SetActive(isShown);
 }
 
-// Takes the actions, so that a showing settled early has nothing left for its delayed step.
+void RestoreRewardAmount() {
+  if (NormalReward::Instance) NormalReward::Instance->_number->SetActive(true);
+}
+
+// Takes the actions, so that a showing settled early has nothing left for its delayed step. The
+// actions held are another showing's once that has begun: a suspend may have settled this one
+// early, and the player gone on to the next video, which is still on the screen.
 void SettleClosedVideo(const CloseRecord& record) {
   SetLoadingShown(false);
+  if (record.showing != State().showing) return RestoreRewardAmount();
   const bool isPaused = record.IsStillPaused();
   if (isPaused) Time::SetScale(1);
   const Action finish = std::exchange(State().actionWhenFinish, {});
@@ -89,7 +100,7 @@ void SettleClosedVideo(const CloseRecord& record) {
     RunAction(close);
     Log::Info("havent watch finish video");
   }
-  if (NormalReward::Instance) NormalReward::Instance->_number->SetActive(true);
+  RestoreRewardAmount();
   if (isPaused) Time::SetScale(0);
 }
 
@@ -106,10 +117,14 @@ void HandleClosed() {
 
   // The action runs with the game clock moving, but a paused game waits for it paused: were the
   // clock to run from here on, the balls would fly behind the pause panel.
-  const auto record = std::make_shared<CloseRecord>(CloseRecord{.isPaused = Time::Scale() == 0});
+  const auto record = std::make_shared<CloseRecord>(
+      CloseRecord{.isPaused = Time::Scale() == 0, .showing = State().showing});
   State().lastClose = record;
   Service<Scheduler>().CallAtEndOfFrame(World::Current(), [record] {
-    AfterRealSeconds(kActionDelay, [record] { SettleClosedVideo(*record); });
+    AfterRealSeconds(kActionDelay, [record] {
+      // A later close has a step of its own, which comes in its time.
+      if (State().lastClose == record) SettleClosedVideo(*record);
+    });
   });
 
   RequestVideoReward(0);
@@ -214,6 +229,7 @@ void VideoReward::ShowVideo(const std::string& placement, Action actionFinish, A
   state.isStartWatchVideo = true;
   state.hasShowFailed = false;
   state.placement = placement;
+  ++state.showing;
   state.actionWhenFinish = WhileSceneLasts(std::move(actionFinish));
   state.actionWhenClose = WhileSceneLasts(std::move(actionClose));
   state.IsShowVideo = true;
@@ -247,9 +263,12 @@ void VideoReward::ShowRewardedInterstitialAd() {
   });
 }
 
+// The reward earned is the current showing's, closed or still on the screen.
 void VideoReward::GrantEarnedReward() {
   if (!State().isRewarded) return;
-  SettleClosedVideo(State().lastClose ? *State().lastClose : CloseRecord{});
+  CloseRecord record = State().lastClose ? *State().lastClose : CloseRecord{};
+  record.showing = State().showing;
+  SettleClosedVideo(record);
 }
 
 bool VideoReward::IsRewardOwed() { return State().isRewarded; }

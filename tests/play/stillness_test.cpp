@@ -141,5 +141,34 @@ TEST_F(StillnessTest, AVideoPaidOnASuspendLeavesTheResumedGameRunning) {
   EXPECT_EQ(State(), Play);
 }
 
+// The first close's delayed step comes while the second video is on the screen, and leaves that
+// video's reward to its own close.
+TEST_F(StillnessTest, AVideoBegunAfterASuspendPaidTheLastOneKeepsItsReward) {
+  StartMode(Mode::Classic);
+  Shoot();
+  const int rubies = Saved().Gem;
+  Tap("WatchToGet");
+  Wait(3.1);
+  Tap("CloseAd");
+  Wait(0.1);
+  game->Suspend();
+  game->Resume();
+  Wait(0.1);
+  EXPECT_EQ(Saved().Gem, rubies + PlayUI::kVideoRubies);
+  ASSERT_EQ(State(), Pause);
+  Tap("CloseReward");
+  Wait(0.4);
+  Tap("WatchAds20Rubies");
+  Wait(3.1);
+  Tap("CloseAd");
+  Wait(1.4);
+  EXPECT_TRUE(IsShown("DotLoadingEffect/Loading"));
+  EXPECT_EQ(Saved().Gem, rubies + PlayUI::kVideoRubies);
+  Wait(0.2);
+  EXPECT_EQ(Saved().Gem, rubies + 2 * PlayUI::kVideoRubies);
+  EXPECT_TRUE(IsShown("RewardPopup"));
+  EXPECT_EQ(State(), Pause);
+}
+
 }  // namespace
 }  // namespace quindle
