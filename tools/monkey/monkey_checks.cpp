@@ -125,8 +125,11 @@ bool Monkey::CheckMainButton() {
     return isResume ? Time::Scale() == 1 || AnyWithTag(kPopupTag)
                     : GenFollowData::Instance->Epoch() != game;
   };
-  ++_tally.events["main buttons seen to work"];
   TapNamed({"Btn_Main"});
+  // A popup that opens by itself, as the next of the rewards shown in turn, may come over the
+  // button between the press and the release, and so take the tap: it is closed first.
+  if (!hasDone() && AnyWithTag(kPopupTag) && !CanReach({"Btn_Main"})) return true;
+  ++_tally.events["main buttons seen to work"];
   // An interstitial may come first.
   for (int attempt = 0; !hasDone(); ++attempt) {
     if (attempt == kMostInputsToGetOut) {
