@@ -31,11 +31,19 @@ std::unique_ptr<HttpCall> BadLine::Send(const HttpRequest& request) {
   return call;
 }
 
+bool BadLine::HasAnsweredAll() {
+  const auto* line = dynamic_cast<const BadLine*>(&Service<Http>());
+  return line && Time::FrameCount() > line->_lastAnswerFrame + 2 &&
+         std::ranges::all_of(line->_calls,
+                             [](const Handle<Call>& call) { return !call || call->response; });
+}
+
 void BadLine::Deliver() {
   std::erase_if(_calls, [](const Handle<Call>& call) { return !call || call->response; });
   for (const Handle<Call>& call : _calls) {
     if (!call->real->response || Time::Now(Clock::Real) < call->due) continue;
     call->response = call->real->response;
+    _lastAnswerFrame = Time::FrameCount();
     if (_dice.Percent(_damagedPercent)) Damage(*call->response);
   }
 }

@@ -11,6 +11,9 @@ class BadLine final : public platform::Http, public engine::Trackable {
  public:
   // Takes the place of the running game's own service. `damaged` counts the damaged answers.
   static void Install(std::uint64_t seed, int damagedPercent, long& damaged);
+  // Every request that the game still waits for has been answered, two frames ago or earlier, so
+  // that the game has taken the answers in.
+  static bool HasAnsweredAll();
 
   BadLine(std::uint64_t seed, int damagedPercent, long& damaged);
   std::unique_ptr<platform::HttpCall> Send(const platform::HttpRequest& request) override;
@@ -26,6 +29,7 @@ class BadLine final : public platform::Http, public engine::Trackable {
   int _damagedPercent;
   long& _damaged;
   std::vector<engine::Handle<Call>> _calls;
+  std::int64_t _lastAnswerFrame = 0;
 };
 
 }  // namespace quindle

@@ -1,10 +1,14 @@
 // What the player has earned is kept: a suspend leaves it all in the store, the free-ball bonus
 // lasts exactly as long as its countdown, the check-in locks no claim for longer than its period,
-// and a first clear fills the ruby bank with the stars that the level records.
+// a first clear fills the ruby bank with the stars that the level records, and the device and the
+// profile service end on the same profile.
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "ads/video_reward.h"
@@ -19,8 +23,12 @@
 #include "menus/main_panel.h"
 #include "menus/pig_bank.h"
 #include "menus/ui_manager.h"
+#include "monkey/bad_line.h"
 #include "monkey/monkey.h"
 #include "monkey/trail.h"
+#include "online/profile_data_config.h"
+#include "platform/device.h"
+#include "platform/settings.h"
 #include "play/play_ui.h"
 
 namespace quindle {
@@ -69,6 +77,39 @@ std::string Differences(const std::string& held, const std::string& stored) {
     }
   }
   return fmt::format("{}", fmt::join(keys, "; "));
+}
+
+struct Profile {
+  std::string name;
+  int avatar = 0;
+  int frame = 0;
+
+  bool operator==(const Profile&) const = default;
+};
+
+// What the stand-in profile service has kept of this device, read on the side; nothing when it
+// cannot be read just then.
+std::optional<std::optional<Profile>> ServiceRecord(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(file)) return std::nullopt;
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+  sqlite3_stmt* prepared = nullptr;
+  if (status != SQLITE_OK ||
+      sqlite3_prepare_v2(opened,
+                         "SELECT ifnull(name, ''), avatar, frame FROM players WHERE device = ?", -1,
+                         &prepared, nullptr) != SQLITE_OK) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> row(prepared, sqlite3_finalize);
+  const std::string device = Service<Device>().UniqueId();
+  sqlite3_bind_text(prepared, 1, device.c_str(), static_cast<int>(device.size()), SQLITE_TRANSIENT);
+  const int stepped = sqlite3_step(prepared);
+  if (stepped == SQLITE_DONE) return std::optional<Profile>();
+  if (stepped != SQLITE_ROW) return std::nullopt;
+  return Profile{.name = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)),
+                 .avatar = sqlite3_column_int(prepared, 1),
+                 .frame = sqlite3_column_int(prepared, 2)};
 }
 
 }  // namespace
@@ -146,6 +187,31 @@ void Monkey::CheckCheckInLock() const {
   if (hours * 3600 + minutes * 60 + seconds > period) {
     throw Finding(fmt::format("the check-in is locked for {} with a period of {} hours",
                               label->GetText(), period / 3600));
+  }
+}
+
+void Monkey::CheckProfileIsTheService() const {
+  // Damaged answers may make the device take a refusal for a success, and another host is not one
+  // that the monkey can read.
+  if (damagedAnswerPercent > 0 || !Service<Settings>().String("profile_url").empty()) return;
+  const Store& store = DeviceStore();
+  if (!BadLine::HasAnsweredAll() || !store.HasKey(ProfileDataConfig::kNameKey) ||
+      store.HasKey(ProfileDataConfig::kUnsentKey) ||
+      store.GetInt(ProfileDataConfig::kUnpostedKey) != 0) {
+    return;
+  }
+  const auto record = ServiceRecord(_options.dataFolder / "web_service.db");
+  if (!record) return;
+  ++_tally.events["profiles compared with the service"];
+  const Profile shown{.name = store.GetString(ProfileDataConfig::kNameKey),
+                      .avatar = store.GetInt(ProfileDataConfig::kAvatarKey),
+                      .frame = store.GetInt(ProfileDataConfig::kFrameKey)};
+  if (!*record) throw Finding("the profile service has no record of a player that it accepted");
+  if (**record != shown) {
+    throw Finding(fmt::format(
+        "the device shows the profile {} with avatar {} and frame {}, the service {}, {} and {}",
+        shown.name, shown.avatar, shown.frame, (*record)->name, (*record)->avatar,
+        (*record)->frame));
   }
 }
 

@@ -105,6 +105,9 @@ class Monkey {
   void CheckSuspendKeeps() const;
   // While the check-in page is up: its claim is locked for no longer than a period.
   void CheckCheckInLock() const;
+  // When the device has nothing left to tell the stand-in profile service, nor waits for an answer:
+  // the name, avatar and frame that it shows are those that the service keeps.
+  void CheckProfileIsTheService() const;
   // Of two stored records in a row: a first clear fills the ruby bank for the stars it records.
   void CheckBankFill(const PlayerData& before, const PlayerData& after) const;
 

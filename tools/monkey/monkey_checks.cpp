@@ -77,6 +77,7 @@ void Monkey::CheckMenuIsReachable() {
   if (Time::Scale() != 1) DeadEnd("the game's clock stands still on the menu");
   if (GameMaster::Instance->_objectInGame->ActiveSelf()) DeadEnd("a game goes on behind the menu");
   CheckBonusIsItsCountdown();
+  CheckProfileIsTheService();
 }
 
 // Answers false when the game has ended instead, with a way on showing, or has been left.
