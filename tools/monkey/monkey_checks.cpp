@@ -89,11 +89,15 @@ bool Monkey::GetToAim(bool leavesEndingAlone) {
     const bool isOver = state == StatePlayPanel::Win || state == StatePlayPanel::Lose;
     if (isOver && (leavesEndingAlone || CanReach({"Btn_Main", "Revive"}))) return false;
 
-    const bool isCovered =
-        AnyWithTag(kPopupTag) || !IsInGame() || CanReach({"CloseAd", "DiceHide"});
     const bool isPanelUp = screen._FinishPanel->ActiveInHierarchy();
+    // In play, a dice that is still rolling covers the board, and takes no tap until it has landed.
+    const bool isRolling = state == StatePlayPanel::Play && !isPanelUp &&
+                           Driver::Find("DiceHide") && !CanReach({"DiceHide"});
+    const bool isCovered =
+        AnyWithTag(kPopupTag) || !IsInGame() || isRolling || CanReach({"CloseAd", "DiceHide"});
     if (isCovered || isPanelUp || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
       if (++attempt > kMostInputsToGetOut) DeadEnd("the game cannot be got back to");
+      if (isRolling) continue;
       if (!TapNamed({"PlayPreview"}) && !CheckMainButton() && isCovered) {
         CloseWhatIsOnTop(attempt);
       }
