@@ -31,6 +31,21 @@ std::size_t RewardsWaiting() {
   return NormalReward::Instance ? NormalReward::Instance->Waiting() : 0;
 }
 
+// Rewards that come due together are shown one after the other, however many. A close that
+// brings on the next one is a step on the way, so long as the queue is the shortest yet.
+class RewardQueue {
+ public:
+  bool HasShortened() {
+    const std::size_t waiting = RewardsWaiting();
+    const bool isShorter = waiting < _fewest;
+    _fewest = std::min(_fewest, waiting);
+    return isShorter;
+  }
+
+ private:
+  std::size_t _fewest = RewardsWaiting();
+};
+
 bool IsAtMenu() {
   return !IsPlayScreenUp() && !AnyWithTag(kPopupTag) && CanReach({"OpenSettings"});
 }
@@ -62,17 +77,13 @@ void Monkey::CloseWhatIsOnTop(int attempt) {
 
 void Monkey::CheckMenuIsReachable() {
   ++_tally.events["ways to the menu"];
-  std::size_t fewestWaiting = RewardsWaiting();
+  RewardQueue rewards;
   int attempt = 0;
   while (!IsAtMenu()) {
     if (attempt == kMostInputsToGetOut) DeadEnd("the menu cannot be reached");
     if (!TapNamed({"LeaveLevel", "ButtonHome"})) CloseWhatIsOnTop(attempt);
     Pass(kPatience);
-    // Rewards that come due together are shown one after the other, however many. A close that
-    // brings on the next one is a step on the way, so long as the queue is the shortest yet.
-    const std::size_t waiting = RewardsWaiting();
-    attempt = waiting < fewestWaiting ? 0 : attempt + 1;
-    fewestWaiting = std::min(fewestWaiting, waiting);
+    attempt = rewards.HasShortened() ? 0 : attempt + 1;
   }
   if (Time::Scale() != 1) DeadEnd("the game's clock stands still on the menu");
   if (GameMaster::Instance->_objectInGame->ActiveSelf()) DeadEnd("a game goes on behind the menu");
@@ -83,6 +94,7 @@ void Monkey::CheckMenuIsReachable() {
 // Answers false when the game has ended instead, with a way on showing, or has been left.
 bool Monkey::GetToAim(bool leavesEndingAlone) {
   double waited = 0;
+  RewardQueue rewards;
   for (int attempt = 0; IsPlayScreenUp(); Pass(kPatience)) {
     const PlayUI& screen = *PlayUI::Instance;
     const StatePlayPanel state = screen.currentState();
@@ -91,11 +103,13 @@ bool Monkey::GetToAim(bool leavesEndingAlone) {
 
     const bool isPanelUp = screen._FinishPanel->ActiveInHierarchy();
     // In play, a dice that is still rolling covers the board, and takes no tap until it has landed.
-    const bool isRolling = state == StatePlayPanel::Play && !isPanelUp &&
+    // A popup over it holds the game, the roll included, until it is closed.
+    const bool isRolling = state == StatePlayPanel::Play && !isPanelUp && !AnyWithTag(kPopupTag) &&
                            Driver::Find("DiceHide") && !CanReach({"DiceHide"});
     const bool isCovered =
         AnyWithTag(kPopupTag) || !IsInGame() || isRolling || CanReach({"CloseAd", "DiceHide"});
     if (isCovered || isPanelUp || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
+      if (rewards.HasShortened()) attempt = 0;
       if (++attempt > kMostInputsToGetOut) DeadEnd("the game cannot be got back to");
       if (isRolling) continue;
       if (!TapNamed({"PlayPreview"}) && !CheckMainButton() && isCovered) {
