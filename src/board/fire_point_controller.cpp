@@ -155,7 +155,9 @@ void FirePointController::EndTurnIfOver() {
   }));
 }
 
-void FirePointController::BackAllBall() {
+void FirePointController::BackAllBall() { Recall(false); }
+
+void FirePointController::Recall(bool keepsBonus) {
   if (_finish) return;
   _fireCoroutine.Stop();
   _checkBallInit = false;
@@ -165,14 +167,14 @@ void FirePointController::BackAllBall() {
     ball->ZeroVelo();
     MoveToFirePoint(*ball, kGatherTime);
   }
-  _recall = StartRoutine(FinishRecall());
+  _recall = StartRoutine(FinishRecall(keepsBonus));
   CancelInvoke();
 }
 
-Routine FirePointController::FinishRecall() {
+Routine FirePointController::FinishRecall(bool keepsBonus) {
   _finish = true;
   co_await Seconds(kRecallTime);
-  if (!std::exchange(_isUndoRecall, false)) DestroyBalls(_ballBonus, _balls);
+  if (!keepsBonus) DestroyBalls(_ballBonus, _balls);
   _direction.y = -1;
   _numberBall = 0;
   _canFire = true;
@@ -223,8 +225,8 @@ void FirePointController::Undo() {
     _recall.Stop();
     _finish = false;
   }
-  BackAllBall();
-  _isUndoRecall = true;
+  // The bonus balls stay for the shot that the undo gives back.
+  Recall(true);
 }
 
 void FirePointController::UpdateBalls() {

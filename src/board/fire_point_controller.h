@@ -61,7 +61,8 @@ class FirePointController : public Launcher {
   Ball& NewBall(Vec2 position);
   Routine Launch(Vec2 origin, Vec2 direction);
   void EndTurnIfOver();
-  Routine FinishRecall();
+  void Recall(bool keepsBonus);
+  Routine FinishRecall(bool keepsBonus);
   void TakeInGainedBalls();
   void MoveToFirePoint(Ball& ball, float seconds) const;
 
@@ -75,8 +76,6 @@ class FirePointController : public Launcher {
   Vec2 _saveStartPoint{0};
   // The next ball to land sets the fire point.
   bool _setEndPointed = false;
-  // The running recall is an undo's, which keeps the bonus balls.
-  bool _isUndoRecall = false;
   // A preview is shown, so a release shoots.
   bool dirShow = false;
 };
