@@ -10,19 +10,12 @@
 #include "menus/setting.h"
 #include "platform/store.h"
 #include "play/play_test.h"
+#include "support/case_table.h"
 
 namespace quindle {
 namespace {
 
-class EarnedCounts;
-
-struct EarnedCase {
-  const char* name;
-  void (EarnedCounts::*play)();
-  friend void PrintTo(const EarnedCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedCase> {
+class EarnedCounts : public PlayTest, public testing::WithParamInterface<StepCase<EarnedCounts>> {
  public:
   // From the preview of a level to the revive offer.
   void LoseAGame() {
@@ -208,9 +201,9 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<EarnedC
   }
 };
 
-TEST_P(EarnedCounts, AreKept) { (this->*GetParam().play)(); }
+TEST_P(EarnedCounts, AreKept) { RunStep(*this); }
 
-const EarnedCase kCases[] = {
+const StepCase<EarnedCounts> kCases[] = {
     {"BankCountsTheStarsOfTheLevel", &EarnedCounts::BankCountsTheStarsOfTheLevel},
     {"SkinTrialLastsOnePlayedGame", &EarnedCounts::SkinTrialLastsOnePlayedGame},
     {"ReviveAfterAFailedVideoCostsRubies", &EarnedCounts::ReviveAfterAFailedVideoCostsRubies},
@@ -221,8 +214,7 @@ const EarnedCase kCases[] = {
     {"TimeMissionCountsEverySession", &EarnedCounts::TimeMissionCountsEverySession},
 };
 
-INSTANTIATE_TEST_SUITE_P(Play, EarnedCounts, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Play, EarnedCounts, testing::ValuesIn(kCases), CaseName());
 
 }  // namespace
 }  // namespace quindle

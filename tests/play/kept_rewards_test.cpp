@@ -8,22 +8,14 @@
 #include "menus/pig_bank.h"
 #include "menus/reward_popups.h"
 #include "play/play_test.h"
+#include "support/case_table.h"
 
 namespace quindle {
 namespace {
 
 namespace fs = std::filesystem;
 
-class KeptTest;
-
-struct KeptCase {
-  const char* name;
-  void (KeptTest::*run)();
-};
-
-void PrintTo(const KeptCase& kept, std::ostream* out) { *out << kept.name; }
-
-class KeptTest : public PlayTest, public testing::WithParamInterface<KeptCase> {
+class KeptTest : public PlayTest, public testing::WithParamInterface<StepCase<KeptTest>> {
  public:
   void SuspendedDouble();
   void BonusWithItsCountdown();
@@ -207,7 +199,7 @@ void KeptTest::BankFillKeptWithTheWin() {
   EXPECT_EQ(Hub().PigBankRubies(), PigBank::CalRubies(0, Hub().GetStar(0)));
 }
 
-const KeptCase kCases[] = {
+const StepCase<KeptTest> kCases[] = {
     {"AnEarnedDoubleSurvivesASuspendedGameThatIsEnded", &KeptTest::SuspendedDouble},
     {"TheFreeBallsLastAsLongAsTheirCountdownAndAGameOverEndsBoth",
      &KeptTest::BonusWithItsCountdown},
@@ -219,10 +211,9 @@ const KeptCase kCases[] = {
     {"TheBankFillIsKeptWithTheWin", &KeptTest::BankFillKeptWithTheWin},
 };
 
-TEST_P(KeptTest, EndsAsEarned) { (this->*GetParam().run)(); }
+TEST_P(KeptTest, EndsAsEarned) { RunStep(*this); }
 
-INSTANTIATE_TEST_SUITE_P(Kept, KeptTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kept, KeptTest, testing::ValuesIn(kCases), CaseName());
 
 }  // namespace
 }  // namespace quindle
