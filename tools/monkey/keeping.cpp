@@ -3,12 +3,10 @@
 // a first clear fills the ruby bank with the stars that the level records, and the device and the
 // profile service end on the same profile.
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "ads/video_reward.h"
@@ -27,7 +25,9 @@
 #include "monkey/monkey.h"
 #include "monkey/trail.h"
 #include "online/profile_data_config.h"
+#include "platform/desktop/sqlite.h"
 #include "platform/device.h"
+#include "platform/local/local_web_service.h"
 #include "platform/settings.h"
 #include "play/play_ui.h"
 
@@ -79,37 +79,17 @@ std::string Differences(const std::string& held, const std::string& stored) {
   return fmt::format("{}", fmt::join(keys, "; "));
 }
 
-struct Profile {
-  std::string name;
-  int avatar = 0;
-  int frame = 0;
-
-  bool operator==(const Profile&) const = default;
-};
+using KeptPlayer = platform::LocalWebService::Player;
 
 // What the stand-in profile service has kept of this device, read on the side; nothing when it
 // cannot be read just then.
-std::optional<std::optional<Profile>> ServiceRecord(const std::filesystem::path& file) {
+std::optional<std::optional<KeptPlayer>> ServiceRecord(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) return std::nullopt;
-  sqlite3* opened = nullptr;
-  const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
-  sqlite3_stmt* prepared = nullptr;
-  if (status != SQLITE_OK ||
-      sqlite3_prepare_v2(opened,
-                         "SELECT ifnull(name, ''), avatar, frame FROM players WHERE device = ?", -1,
-                         &prepared, nullptr) != SQLITE_OK) {
+  try {
+    return platform::LocalWebService::KeptPlayer(file, Service<Device>().UniqueId());
+  } catch (const platform::DatabaseError&) {
     return std::nullopt;
   }
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> row(prepared, sqlite3_finalize);
-  const std::string device = Service<Device>().UniqueId();
-  sqlite3_bind_text(prepared, 1, device.c_str(), static_cast<int>(device.size()), SQLITE_TRANSIENT);
-  const int stepped = sqlite3_step(prepared);
-  if (stepped == SQLITE_DONE) return std::optional<Profile>();
-  if (stepped != SQLITE_ROW) return std::nullopt;
-  return Profile{.name = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)),
-                 .avatar = sqlite3_column_int(prepared, 1),
-                 .frame = sqlite3_column_int(prepared, 2)};
 }
 
 }  // namespace
@@ -200,12 +180,12 @@ void Monkey::CheckProfileIsTheService() const {
       store.GetInt(ProfileDataConfig::kUnpostedKey) != 0) {
     return;
   }
-  const auto record = ServiceRecord(_options.dataFolder / "web_service.db");
+  const auto record = ServiceRecord(_options.dataFolder / platform::LocalWebService::kDatabaseFile);
   if (!record) return;
   ++_tally.events["profiles compared with the service"];
-  const Profile shown{.name = store.GetString(ProfileDataConfig::kNameKey),
-                      .avatar = store.GetInt(ProfileDataConfig::kAvatarKey),
-                      .frame = store.GetInt(ProfileDataConfig::kFrameKey)};
+  const KeptPlayer shown{.name = store.GetString(ProfileDataConfig::kNameKey),
+                         .avatar = store.GetInt(ProfileDataConfig::kAvatarKey),
+                         .frame = store.GetInt(ProfileDataConfig::kFrameKey)};
   if (!*record) throw Finding("the profile service has no record of a player that it accepted");
   if (**record != shown) {
     throw Finding(fmt::format(

@@ -82,6 +82,15 @@ Database::Database(const fs::path& file, const char* schema) {
   }
 }
 
+Database Database::ForReading(const fs::path& file) {
+  Database database;
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+  database._connection.reset(connection);
+  Check(connection, status);
+  return database;
+}
+
 void Database::Open(const fs::path& file, const char* schema) {
   sqlite3* connection = nullptr;
   const int status = sqlite3_open(file.c_str(), &connection);

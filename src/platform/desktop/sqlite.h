@@ -49,6 +49,9 @@ class Database {
   // Opens or creates the file in WAL mode and runs `schema`. A damaged file is set aside under a
   // new name, never overwritten, and an empty database takes its place.
   Database(const std::filesystem::path& file, const char* schema);
+  // Opens a file that exists, for reading only, beside whoever writes it. Nothing is run and
+  // nothing set aside; a file that cannot be read throws a DatabaseError.
+  static Database ForReading(const std::filesystem::path& file);
 
   void Run(const char* sql);
   Statement Prepare(const char* sql);
@@ -60,6 +63,7 @@ class Database {
     void operator()(sqlite3* connection) const;
   };
 
+  Database() = default;
   void Open(const std::filesystem::path& file, const char* schema);
   bool IsEmpty();
 

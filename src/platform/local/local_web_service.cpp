@@ -180,6 +180,17 @@ struct LocalWebService::Server {
   std::thread thread;
 };
 
+std::optional<LocalWebService::Player> LocalWebService::KeptPlayer(
+    const std::filesystem::path& databaseFile, const std::string& device) {
+  Database database = Database::ForReading(databaseFile);
+  Statement row =
+      database.Prepare("SELECT ifnull(name, ''), avatar, frame FROM players WHERE device = ?");
+  if (!row.Bind(device).Step()) return std::nullopt;
+  return Player{.name = row.Text(0),
+                .avatar = static_cast<int>(row.Integer(1)),
+                .frame = static_cast<int>(row.Integer(2))};
+}
+
 LocalWebService::LocalWebService(std::filesystem::path databaseFile, std::string country)
     : _host{.key = WebHost::KeyFor("quindle:" + RandomToken(32)), .secretKey = RandomToken(20)},
       _server(new Server{Archive(_host, std::move(databaseFile), std::move(country))}) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/web_hosts.h"
@@ -12,6 +13,23 @@ namespace platform {
 // credential and a salt that are new each time.
 class LocalWebService {
  public:
+  // In the data folder.
+  static constexpr const char* kDatabaseFile = "web_service.db";
+
+  // What the service keeps of one player's profile.
+  struct Player {
+    std::string name;
+    int avatar = 0;
+    int frame = 0;
+
+    bool operator==(const Player&) const = default;
+  };
+
+  // What the service has kept of a device, read beside the running service; none when it holds no
+  // record. Throws when the file cannot be read just then.
+  static std::optional<Player> KeptPlayer(const std::filesystem::path& databaseFile,
+                                          const std::string& device);
+
   // Every player is given this country.
   LocalWebService(std::filesystem::path databaseFile, std::string country);
   ~LocalWebService();

@@ -9,6 +9,7 @@
 #include "platform/local/local_reminders.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_sign_in.h"
+#include "platform/local/local_web_service.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -30,7 +31,8 @@ void ProvideStandIns(const Settings& settings, const std::filesystem::path& data
   world.Provide<Reminders>(make_shared<LocalReminders>());
 
   world.Provide<SignIn>(make_shared<LocalSignIn>(settings, engine::Service<Device>().UniqueId()));
-  world.Provide<WebHosts>(make_shared<DefaultWebHosts>(settings, dataFolder / "web_service.db"));
+  world.Provide<WebHosts>(
+      make_shared<DefaultWebHosts>(settings, dataFolder / LocalWebService::kDatabaseFile));
 }
 
 }  // namespace platform
