@@ -185,6 +185,8 @@ class GameMaster : public Component {
   int _currentDay = 0;
   // The stored record could not be read and was set aside; the player is told on the first frame.
   bool _isRecordSetAside = false;
+  // Of the record set aside, all but some members were read.
+  bool _isRecordPartlyRead = false;
   int _currentLevelPlay = -1;
   DateTime startTime;
 };

@@ -115,9 +115,9 @@ void GameMaster::OnFirstFrame() {
   CheckVip();
   // Once the menu has taken the screen, since no message is shown over play.
   if (std::exchange(_isRecordSetAside, false)) {
-    const auto tell = [] {
-      PopupErrorConnection::Instance->Open(Localization::Get("menu.record_set_aside"),
-                                           "Notification");
+    const char* notice = _isRecordPartlyRead ? "menu.record_partly_read" : "menu.record_set_aside";
+    const auto tell = [notice] {
+      PopupErrorConnection::Instance->Open(Localization::Get(notice), "Notification");
     };
     Invoke(0.5f, tell, Clock::Real);
   }
