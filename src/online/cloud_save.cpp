@@ -94,14 +94,11 @@ SaveCloudClass TakeSnapshot() {
   return snapshot;
 }
 
-// A record names its codes, and could name any key. Only a key that holds what a redemption
-// writes, and that no other part of the game keeps in the snapshot, goes with the record.
+// Only a key that holds what a redemption writes goes with the record.
 bool IsCodeKey(const std::string& code) {
   const StoreEntries& entries = DeviceStore().Entries();
   const auto found = entries.find(code);
-  return found != entries.end() && found->second == StoreValue(1) &&
-         std::ranges::find(listStringKey, code) == listStringKey.end() &&
-         std::ranges::find(listIntKey, code) == listIntKey.end();
+  return found != entries.end() && found->second == StoreValue(1);
 }
 
 void DeleteWholeFamilies() {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "online_test.h"
+#include "play/rescue/rescue_map_controller.h"
 #include "support/case_table.h"
 
 namespace quindle {
@@ -15,6 +16,8 @@ class KeptProgressTest : public OnlineTest,
                          public testing::WithParamInterface<StepCase<KeptProgressTest>> {
  public:
   void AMemberOfTheWrongType();
+  void GiftCodesThatNameTheGamesKeys();
+  void APublishedCodeThatNamesAKeyOfTheGame();
 
  protected:
   static constexpr const char* kPartlyRead =
@@ -49,9 +52,51 @@ void KeptProgressTest::AMemberOfTheWrongType() {
   }
 }
 
+// A first snapshot names two keys of the rescue mode as gift codes, and a later, honest one takes
+// the codes back.
+void KeptProgressTest::GiftCodesThatNameTheGamesKeys() {
+  StartOnline(Player(30, 300));
+  DownloadSnapshot(
+      {{"listString", {{"GiftCodes", "rescue_level;heart;NEW"}}}, {"listInt", {{kMarker, 1}}}});
+  ClosePopups();
+  EXPECT_EQ(DeviceStore().GetInt("NEW"), 1);
+  EXPECT_FALSE(DeviceStore().HasKey("rescue_level"));
+  EXPECT_FALSE(DeviceStore().HasKey("heart"));
+  EXPECT_EQ(RescueMapController::Instance->heart, RescueMapController::Instance->max_heart);
+
+  // Now at the second rescue level.
+  DeviceStore().SetInt("rescue_level", 1);
+  DeviceStore().SetInt("heart", 1);
+  DownloadSnapshot({{"listString", Json::object()}, {"listInt", {{kMarker, 1}}}});
+  ClosePopups();
+  EXPECT_FALSE(DeviceStore().HasKey("NEW"));
+  EXPECT_EQ(DeviceStore().GetInt("rescue_level"), 1);
+  EXPECT_EQ(RescueMapController::Instance->levelSelected, 1);
+  EXPECT_EQ(DeviceStore().GetInt("heart"), 1);
+}
+
+// A redeemed code becomes a store key, so a code published as "heart" would leave one heart.
+void KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame() {
+  std::filesystem::create_directories(options.dataFolder);
+  folder.Write("data/remote_config.json", R"({"gift_code": "ruby:100:heart;ruby:100:HEART"})");
+  StartOnline(Player(30, 0));
+  Redeem("heart");
+  EXPECT_EQ(TextOf("Warning"), "Error:Wrong Gift code!!!");
+  EXPECT_FALSE(DeviceStore().HasKey("heart"));
+  EXPECT_EQ(Hub().Gem(), 0);
+  ClosePopups();
+  Redeem("HEART");
+  EXPECT_EQ(Hub().Gem(), 100);
+  EXPECT_EQ(DeviceStore().GetString("GiftCodes"), "HEART");
+}
+
 const StepCase<KeptProgressTest> kCases[] = {
     {"AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead",
      &KeptProgressTest::AMemberOfTheWrongType},
+    {"ARecordOfGiftCodesSetsAndDeletesNoKeyOfTheGame",
+     &KeptProgressTest::GiftCodesThatNameTheGamesKeys},
+    {"APublishedCodeThatNamesAKeyOfTheGameIsNoCode",
+     &KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame},
 };
 
 TEST_P(KeptProgressTest, CostsOnlyWhatIsDamaged) { RunStep(*this); }
