@@ -8,6 +8,7 @@
 #include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "menus/battle_pass.h"
 #include "menus/setting.h"
 #include "online/profile_data_config.h"
 #include "online/web_request.h"
@@ -123,6 +124,7 @@ std::optional<SaveCloudClass> SoundSnapshotIn(const std::optional<SendSaveCloud>
     if (key == GameMaster::playerKey && (text.empty() || !PlayerData::FromJson(text))) {
       return std::nullopt;
     }
+    if (key == BattlePassConfig::BPKey && !BattlePassData::CanRead(text)) return std::nullopt;
   }
   for (const auto& [key, number] : snapshot->listInt) {
     if (std::ranges::find(listStringKey, key) != listStringKey.end()) return std::nullopt;

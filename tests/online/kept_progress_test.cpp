@@ -17,6 +17,7 @@ class KeptProgressTest : public OnlineTest,
  public:
   void AMemberOfTheWrongType();
   void GiftCodesThatNameTheGamesKeys();
+  void ABattlePassCutShort();
   void APublishedCodeThatNamesAKeyOfTheGame();
 
  protected:
@@ -75,6 +76,29 @@ void KeptProgressTest::GiftCodesThatNameTheGamesKeys() {
   EXPECT_EQ(DeviceStore().GetInt("heart"), 1);
 }
 
+void KeptProgressTest::ABattlePassCutShort() {
+  StartOnline(Player(60, 0));
+  Go({"OpenBattlePass", "ClaimFree", "CloseReward"});
+  EXPECT_EQ(Hub().Gem(), 1220);
+  ClosePopups();
+  peer.TakeRequests();
+  Upload();
+  EXPECT_EQ(TakeMessage(), "You uploaded!");
+  Json snapshot =
+      Json::parse(Json::parse(peer.TakeRequests().at(0).body)["data"].get<std::string>());
+  std::string& claims = snapshot["listString"]["BattlePass"].get_ref<std::string&>();
+  claims.resize(claims.size() / 2);
+  const StoreEntries before = DeviceStore().Entries();
+
+  DownloadSnapshot(snapshot);
+  EXPECT_EQ(TakeMessage(), kUnreadable);
+  EXPECT_EQ(DeviceStore().Entries(), before);
+  ClosePopups();
+  Go({"OpenBattlePass"});
+  EXPECT_FALSE(IsEnabled("ClaimFree"));
+  EXPECT_EQ(Hub().Gem(), 1220);
+}
+
 // A redeemed code becomes a store key, so a code published as "heart" would leave one heart.
 void KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame() {
   std::filesystem::create_directories(options.dataFolder);
@@ -95,6 +119,7 @@ const StepCase<KeptProgressTest> kCases[] = {
      &KeptProgressTest::AMemberOfTheWrongType},
     {"ARecordOfGiftCodesSetsAndDeletesNoKeyOfTheGame",
      &KeptProgressTest::GiftCodesThatNameTheGamesKeys},
+    {"ASnapshotWhoseBattlePassCannotBeReadIsRefused", &KeptProgressTest::ABattlePassCutShort},
     {"APublishedCodeThatNamesAKeyOfTheGameIsNoCode",
      &KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame},
 };
