@@ -65,6 +65,7 @@ void Monkey::Restart() {
     _stillness.Check();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
+  if (afterStart) afterStart();
 }
 
 void Monkey::Play(long inputs) {

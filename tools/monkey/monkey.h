@@ -41,6 +41,8 @@ class Monkey {
 
   // Just before the game starts, while its files are free.
   std::function<void(Options&)> beforeStart;
+  // Just after it has started.
+  std::function<void()> afterStart;
   // Of the server's answers, from the next start on.
   int damagedAnswerPercent = 0;
   // The chance that it looks at the screen when its mood changes. Drawing is slow.
