@@ -9,6 +9,9 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "menus/battle_pass.h"
+#include "menus/daily_mission.h"
+#include "menus/daily_reward_page.h"
+#include "menus/quest.h"
 #include "menus/setting.h"
 #include "online/profile_data_config.h"
 #include "online/web_request.h"
@@ -57,6 +60,9 @@ constexpr std::array wholeKeys{"IndexDaily",     "Daily",           "TickDaily",
                                "TickVideoDaily", "BattlePass",      "shop",      "timeWatch",
                                "revive",         "timeWatchRevive", "NewItem"};
 constexpr std::array wholePrefixes{"Chest", "chestxmas"};
+
+// When the check-in's gift and its video were last claimed.
+constexpr std::array kClaimTimeKeys{"TickDaily", "TickVideoDaily"};
 
 // Outlives the scene that downloaded it.
 struct Downloaded {
@@ -125,6 +131,10 @@ std::optional<SaveCloudClass> SoundSnapshotIn(const std::optional<SendSaveCloud>
       return std::nullopt;
     }
     if (key == BattlePassConfig::BPKey && !BattlePassData::CanRead(text)) return std::nullopt;
+    if (key == DailyMission::keyListQuest && !Quest::CanRead(text)) return std::nullopt;
+    if (std::ranges::count(kClaimTimeKeys, key) && !DailyRewardPage::IsClaimTime(text)) {
+      return std::nullopt;
+    }
   }
   for (const auto& [key, number] : snapshot->listInt) {
     if (std::ranges::find(listStringKey, key) != listStringKey.end()) return std::nullopt;

@@ -18,6 +18,7 @@ class KeptProgressTest : public OnlineTest,
   void AMemberOfTheWrongType();
   void GiftCodesThatNameTheGamesKeys();
   void ABattlePassCutShort();
+  void MissionsOrACheckInTimeThatCannotBeRead();
   void APublishedCodeThatNamesAKeyOfTheGame();
 
  protected:
@@ -99,6 +100,26 @@ void KeptProgressTest::ABattlePassCutShort() {
   EXPECT_EQ(Hub().Gem(), 1220);
 }
 
+// Missions that cannot be read would be drawn anew, claimed ones too, and a check-in time that
+// cannot be read would let the check-in pay again.
+void KeptProgressTest::MissionsOrACheckInTimeThatCannotBeRead() {
+  StartOnline(Player(30, 0));
+  Go({"OpenCheckIn", "Claim", "CloseReward"});
+  ClosePopups();
+  const StoreEntries before = DeviceStore().Entries();
+  std::string missions = DeviceStore().GetString("listquestdaily");
+  missions.resize(missions.size() / 2);
+  for (const auto& [key, text] : {std::pair<std::string, std::string>{"listquestdaily", missions},
+                                  {"TickDaily", "soon"},
+                                  {"TickVideoDaily", ""}}) {
+    SCOPED_TRACE(key);
+    DownloadSnapshot(
+        {{"listString", {{"Player", Saved().ToJson()}, {key, text}}}, {"listInt", {{kMarker, 1}}}});
+    EXPECT_EQ(TakeMessage(), kUnreadable);
+    EXPECT_EQ(DeviceStore().Entries(), before);
+  }
+}
+
 // A redeemed code becomes a store key, so a code published as "heart" would leave one heart.
 void KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame() {
   std::filesystem::create_directories(options.dataFolder);
@@ -120,6 +141,8 @@ const StepCase<KeptProgressTest> kCases[] = {
     {"ARecordOfGiftCodesSetsAndDeletesNoKeyOfTheGame",
      &KeptProgressTest::GiftCodesThatNameTheGamesKeys},
     {"ASnapshotWhoseBattlePassCannotBeReadIsRefused", &KeptProgressTest::ABattlePassCutShort},
+    {"ASnapshotWhoseMissionsOrCheckInTimeCannotBeReadIsRefused",
+     &KeptProgressTest::MissionsOrACheckInTimeThatCannotBeRead},
     {"APublishedCodeThatNamesAKeyOfTheGameIsNoCode",
      &KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame},
 };
