@@ -11,5 +11,6 @@ int main(int count, char** arguments) {
     application.Start(options->size.value_or(window.Size()));
     window.SetIcon(engine::AssetPath("art/icons/app.png"));
     window.Run();
+    application.Stop();
   });
 }

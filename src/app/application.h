@@ -15,11 +15,14 @@ class Application {
   // Reads the settings and takes the data folder. Everything that can go wrong here or in Start
   // throws with one line for the player.
   explicit Application(Options options);
-  // Tells the scene that the application pauses, as a phone does before it ends one, and saves.
+  // Stops, when that has not been done; a failure to save is only logged then.
   ~Application();
 
   // Makes the world and loads the scene.
   void Start(glm::ivec2 screenSize);
+  // Tells the scene that the application pauses, as a phone does before it ends one, and saves.
+  // Throws when progress is left that could not be saved, so that the player hears of it.
+  void Stop();
 
  private:
   void ProvideServices();

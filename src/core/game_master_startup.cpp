@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
 
@@ -92,6 +94,17 @@ void ReloadAds() {
   isPlaying ? BannerAds::RequestBanner() : BannerAds::DisableBanner();
 }
 
+void Tell(const std::string& text) { PopupErrorConnection::Instance->Open(text, "Notification"); }
+
+// Once for each time that saving stops working.
+Routine TellWhileSavingFails() {
+  for (;;) {
+    co_await Until([] { return DeviceStore().IsFailing(); });
+    Tell(Localization::Get("menu.cannot_save"));
+    co_await While([] { return DeviceStore().IsFailing(); });
+  }
+}
+
 }  // namespace
 
 void GameMaster::OnCreate() {
@@ -121,6 +134,13 @@ void GameMaster::OnFirstFrame() {
     };
     Invoke(0.5f, tell, Clock::Real);
   }
+  if (const std::string keptAs = DeviceStore().TakeSetAsideAs(); !keptAs.empty()) {
+    const auto tell = [keptAs] {
+      Tell(fmt::format(fmt::runtime(Localization::Get("menu.store_set_aside")), keptAs));
+    };
+    Invoke(0.5f, tell, Clock::Real);
+  }
+  StartRoutine(TellWhileSavingFails());
   Log::Info("This system is in ....... {}", Service<Device>().Language());
 }
 
