@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <random>
@@ -104,12 +105,17 @@ void Application::ProvideServices() {
   }
 }
 
-int RunProgram(const char* name, const engine::Action& body) {
+int RunProgram(const char* name, const engine::Action& body,
+               const std::function<void(const std::string&)>& show) {
   try {
     body();
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", name, error.what());
+    std::string text = error.what();
+    if (!text.empty())
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (show) show(text);
     return 1;
   }
 }

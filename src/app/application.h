@@ -1,7 +1,9 @@
 // One run of the game: its data folder, its services and its scene.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "app/options.h"
 #include "engine/world.h"
@@ -34,7 +36,9 @@ class Application {
   bool _hasStarted = false;
 };
 
-// Runs a program's body; a failure becomes one line on standard error and exit status 1.
-int RunProgram(const char* name, const engine::Action& body);
+// Runs a program's body; a failure becomes one line on standard error and exit status 1. `show`,
+// when given, also shows that text, begun with a capital, to a player who may see no terminal.
+int RunProgram(const char* name, const engine::Action& body,
+               const std::function<void(const std::string&)>& show = {});
 
 }  // namespace quindle

@@ -1,8 +1,10 @@
 // Damage, a store that cannot be written and a start that cannot go on are said where the player
 // looks, not only on a terminal. Each case of the table starts from a fresh data folder.
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/desktop/sqlite.h"
+#include "platform/desktop/window.h"
 #include "support/case_table.h"
 #include "support/game_test.h"
 
@@ -120,6 +122,45 @@ constexpr StepCase<SaidTest> kCases[] = {
     {"QuitWithProgressUnsaved", &SaidTest::QuitWithProgressUnsaved},
 };
 INSTANTIATE_TEST_SUITE_P(Said, SaidTest, testing::ValuesIn(kCases), CaseName());
+
+// The one line that a start that cannot go on writes to the terminal also goes to the screen.
+TEST(Refusal, IsShownAsTheTerminalSaysIt) {
+  std::vector<std::string> shown;
+  const auto show = [&](const std::string& text) { shown.push_back(text); };
+  EXPECT_EQ(RunProgram(
+                "quindle", [] {}, show),
+            0);
+  EXPECT_EQ(
+      RunProgram(
+          "quindle",
+          [] { throw std::runtime_error("another copy of the game is using the data folder d"); },
+          show),
+      1);
+  EXPECT_EQ(shown, std::vector<std::string>{"Another copy of the game is using the data folder d"});
+}
+
+TEST(Refusal, IsShownInABoxOnlyWithADisplay) {
+  const struct {
+    const char *display, *wayland, *driver;
+    bool isShown;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, false},    {":0", nullptr, nullptr, true},
+      {nullptr, "wayland-0", nullptr, true}, {"", "", nullptr, false},
+      {":0", nullptr, "x11", true},          {":0", nullptr, "offscreen", false},
+      {":0", "wayland-0", "dummy", false},
+  };
+  const auto put = [](const char* variable, const char* value) {
+    value ? setenv(variable, value, 1) : unsetenv(variable);
+  };
+  for (const auto& [display, wayland, driver, isShown] : cases) {
+    put("DISPLAY", display);
+    put("WAYLAND_DISPLAY", wayland);
+    put("SDL_VIDEODRIVER", driver);
+    EXPECT_EQ(platform::HasDisplayForMessages(), isShown)
+        << (display ? display : "-") << " " << (wayland ? wayland : "-") << " "
+        << (driver ? driver : "-");
+  }
+}
 
 }  // namespace
 }  // namespace quindle

@@ -58,6 +58,23 @@ engine::Viewport Letterbox(glm::ivec2 surface, float aspect) {
   return {(surface.x - width) / 2, (surface.y - height) / 2, width, height};
 }
 
+bool HasDisplayForMessages() {
+  const auto isSet = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+  };
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  const bool showsNothing =
+      driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+  return !showsNothing && (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"));
+}
+
+void ShowMessage(const std::string& title, const std::string& text) {
+  if (!HasDisplayForMessages()) return;
+  // SDL shows it with no window and before its video starts. An unreachable display shows nothing.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Window::Window(Kind kind, const std::string& title, std::optional<glm::ivec2> size) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -16,6 +16,12 @@ namespace platform {
 // The largest rectangle of that aspect in the middle of a surface. Drawing and input both use it.
 engine::Viewport Letterbox(glm::ivec2 surface, float aspect);
 
+// Whether a message box would reach the player: there is a display, and SDL is not told to use a
+// driver that shows nothing.
+bool HasDisplayForMessages();
+// Shows the text in a message box and waits until the player closes it, when there is a display.
+void ShowMessage(const std::string& title, const std::string& text);
+
 class Window {
  public:
   enum class Kind { Visible, Offscreen };
