@@ -162,5 +162,18 @@ TEST(Refusal, IsShownInABoxOnlyWithADisplay) {
   }
 }
 
+TEST(WindowPlace, ALargerWindowIsFittedIntoTheDisplayKeepingItsShape) {
+  const auto place = [](glm::ivec2 size, engine::Viewport usable) {
+    const engine::Viewport v = platform::PlaceWindow(size, usable);
+    return std::array{v.x, v.y, v.width, v.height};
+  };
+  // A panel of 28 pixels at the top of a display 1,024 pixels high.
+  const engine::Viewport usable{0, 28, 1280, 996};
+  EXPECT_EQ(place({540, 1200}, usable), (std::array{416, 28, 448, 996}));
+  EXPECT_EQ(place({540, 960}, usable), (std::array{370, 46, 540, 960}));
+  EXPECT_EQ(place({3000, 600}, usable), (std::array{0, 398, 1280, 256}));
+  EXPECT_EQ(place({540, 1200}, {1280, 0, 1280, 1024}), (std::array{1689, 0, 461, 1024}));
+}
+
 }  // namespace
 }  // namespace quindle
