@@ -82,8 +82,8 @@ void GameMaster::OnApplicationPause(bool isPaused) {
   if (!isPaused) return;
   // A suspended game may be ended without another frame.
   VideoReward::GrantEarnedReward();
-  // The revive offer may be the last that the player sees of a lost game.
-  if (IsLostGameOnScreen()) KeepBestOfGivenUpGame();
+  // Whatever the screen shows of a game may be the last that the player sees of it.
+  if (_objectInGame->ActiveSelf()) KeepBestOfGivenUpGame();
   SaveData();
 }
 

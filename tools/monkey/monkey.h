@@ -102,9 +102,12 @@ class Monkey {
   [[noreturn]] void DeadEnd(std::string_view what) const;
   void WatchStore();
   // Right after a suspend, since the game may be ended without another frame: the store holds the
-  // record as the game holds it, no watched video's reward is owed, the best score shown at a
-  // revive offer is kept, and so is the part of a minute that the time mission has counted.
+  // record as the game holds it, no watched video's reward is owed, the score of a Classic,
+  // Gravity or 100-balls game on the screen is kept as the best when it is higher, and so is the
+  // part of a minute that the time mission has counted.
   void CheckSuspendKeeps() const;
+  // Also right after a suspend: a game that is over, or being left, keeps no skin's trial.
+  void CheckSuspendEndsTrial() const;
   // While the check-in page is up: its claim is locked for no longer than a period.
   void CheckCheckInLock() const;
   // When the device has nothing left to tell the stand-in profile service, nor waits for an answer:
