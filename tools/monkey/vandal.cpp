@@ -11,6 +11,9 @@
 #include "core/game_master.h"
 #include "engine/assets.h"
 #include "engine/json_depth.h"
+#include "engine/world.h"
+#include "menus/battle_pass.h"
+#include "menus/daily_mission.h"
 #include "monkey/mutation.h"
 #include "monkey/trail.h"
 #include "platform/desktop/sqlite_store.h"
@@ -66,6 +69,45 @@ const StoreEntries& RareEntries() {
 // A count that is kept for a day is read only on that day.
 constexpr std::array kDayKeys{"questdaily", "revive", "shop"};
 
+using Json = nlohmann::ordered_json;
+
+// The list that a stored text holds, under `member` of an object or, when that is empty, at the
+// top; none when it holds no such list.
+Json::array_t ParsedList(const std::string& text, const std::string& member) {
+  if (IsNestedTooDeep(text)) return {};
+  const Json document = Json::parse(text, nullptr, false);
+  const Json* list = &document;
+  if (!member.empty()) {
+    if (!document.is_object() || !document.contains(member)) return {};
+    list = &document[member];
+  }
+  return list->is_array() ? list->get<Json::array_t>() : Json::array_t{};
+}
+
+bool IsTrue(const Json& entry, const char* member) {
+  if (!entry.is_object()) return false;
+  const auto found = entry.find(member);
+  return found != entry.end() && found->is_boolean() && found->get<bool>();
+}
+
+bool IsWholeNumber(const Json& entry, const char* member, double lowest) {
+  const auto found = entry.find(member);
+  return found != entry.end() && found->is_number_integer() && found->get<double>() >= lowest &&
+         found->get<double>() <= std::numeric_limits<int>::max();
+}
+
+// A mission with every member that the game writes, each of its type and range.
+bool IsWrittenMission(const Json& entry) {
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  if (!entry.is_object()) return false;
+  const auto info = entry.find("info");
+  const auto isGet = entry.find("isGet");
+  return info != entry.end() && info->is_string() && isGet != entry.end() && isGet->is_boolean() &&
+         IsWholeNumber(entry, "currentProcess", kLowest) &&
+         IsWholeNumber(entry, "totalProcess", 1) && IsWholeNumber(entry, "valueReward", 0) &&
+         IsWholeNumber(entry, "idEvent", kLowest);
+}
+
 std::string Printed(const StoreValue& value) {
   return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
 }
@@ -83,7 +125,10 @@ void Vandal::Play(long inputs) {
     DamageSave(options);
     DamageRemoteValues(_folder / "remote_config.json");
   };
-  _monkey.afterStart = [this] { CheckRecordIsKept(); };
+  _monkey.afterStart = [this] {
+    CheckRecordIsKept();
+    CheckClaimsAreKept();
+  };
   while (_tally.inputs < end) {
     _monkey.Restart();
     _monkey.favourites = _dice.OneOf<std::vector<std::string_view>>({{},
@@ -103,7 +148,8 @@ void Vandal::Play(long inputs) {
 }
 
 void Vandal::DamageSave(Options& options) {
-  StoreEntries entries = SqliteStore(_folder / "store.db").ReadAll();
+  const StoreEntries stored = SqliteStore(_folder / "store.db").ReadAll();
+  StoreEntries entries = stored;
   entries.insert(RareEntries().begin(), RareEntries().end());
   // Or the wrecks that the game keeps would pile up.
   std::erase_if(entries,
@@ -124,13 +170,23 @@ void Vandal::DamageSave(Options& options) {
     _tally.damagedKeys.insert(WithoutNumbers(key));
     ++_tally.events["damaged store values"];
   }
-  // The options are written over the store.
-  const StoreEntries& first =
-      options.store.contains(GameMaster::playerKey) ? options.store : entries;
-  const auto started = first.find(GameMaster::playerKey);
-  const auto* record =
-      started == first.end() ? nullptr : std::get_if<std::string>(&started->second);
-  _startRecord = record ? *record : "";
+  // The options are written over the store, and the rare entries only as they are damaged.
+  const auto started = [&](const std::string& key) -> const StoreValue* {
+    const StoreEntries& first = options.store.contains(key) ? options.store : stored;
+    const auto found = first.find(key);
+    return found == first.end() ? nullptr : &found->second;
+  };
+  const auto text = [&](const std::string& key) {
+    const StoreValue* value = started(key);
+    const auto* held = value ? std::get_if<std::string>(value) : nullptr;
+    return held ? *held : "";
+  };
+  _startRecord = text(GameMaster::playerKey);
+  _startBattlePass = text(BattlePassConfig::BPKey);
+  _startMissions = text(DailyMission::keyListQuest);
+  const StoreValue* day = started(DailyMission::keyQuest);
+  const auto* dayNumber = day ? std::get_if<int>(day) : nullptr;
+  _startMissionDay = dayNumber ? std::optional(*dayNumber) : std::nullopt;
 }
 
 void Vandal::DamageRemoteValues(const std::filesystem::path& file) {
@@ -156,6 +212,36 @@ void Vandal::CheckRecordIsKept() const {
     throw Finding(fmt::format("the game started with {} rubies of a record that holds {}",
                               GameMaster::Instance->Gem(), stored));
   }
+}
+
+// A battle pass or a day's missions that is still a list keeps each claim that it holds in the form
+// that the game writes, whatever else of it cannot be read.
+void Vandal::CheckClaimsAreKept() {
+  long compared = 0;
+  const auto expect = [&](bool isKept, std::string_view what, std::size_t index) {
+    ++compared;
+    if (!isKept) throw Finding(fmt::format("the game started with {} {} unclaimed", what, index));
+  };
+  const auto claims = ParsedList(_startBattlePass, "BattlePass");
+  const auto* pass = World::Current().Root().GetInChildren<BattlePassConfig>();
+  const auto& rows = pass ? pass->BattlePass : std::vector<BattlePassRowData>{};
+  for (std::size_t i = 0; i < std::min(claims.size(), rows.size()); ++i) {
+    if (IsTrue(claims[i], "freeClaim")) expect(rows[i].freeClaim, "the free claim of row", i);
+    if (IsTrue(claims[i], "premiumClaim")) {
+      expect(rows[i].premiumClaim, "the premium claim of row", i);
+    }
+  }
+  // The set is read only on its day.
+  const auto& slots = DailyMission::Instance->items;
+  if (_startMissionDay && DeviceStore().GetInt(DailyMission::keyQuest) == *_startMissionDay) {
+    const auto missions = ParsedList(_startMissions, "");
+    for (std::size_t i = 0; i < std::min(missions.size(), slots.size()); ++i) {
+      if (IsWrittenMission(missions[i]) && IsTrue(missions[i], "isGet")) {
+        expect(slots[i]->CurrentQuest().isGet, "the claimed mission of slot", i);
+      }
+    }
+  }
+  if (compared > 0) ++_tally.events["stored claims seen kept at a start"];
 }
 
 void Vandal::StartDamagedMap() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "monkey/monkey.h"
 
 namespace quindle {
@@ -16,6 +18,7 @@ class Vandal {
   void DamageRemoteValues(const std::filesystem::path& file);
   void StartDamagedMap();
   void CheckRecordIsKept() const;
+  void CheckClaimsAreKept();
 
   Monkey& _monkey;
   Dice& _dice;
@@ -23,8 +26,12 @@ class Vandal {
   std::filesystem::path _folder;
   // As the round began with them.
   std::string _remoteValues;
-  // The player record that the game last started on; empty when there was none.
+  // What the game last started on: the player record, the battle pass's claims, the day's missions
+  // and their day. A text is empty when there was none.
   std::string _startRecord;
+  std::string _startBattlePass;
+  std::string _startMissions;
+  std::optional<int> _startMissionDay;
 };
 
 }  // namespace quindle
