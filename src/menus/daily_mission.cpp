@@ -159,10 +159,14 @@ void DailyMission::RandomQuest() {
       isToday ? std::clamp(DeviceStore().GetInt(keyTimeQuest), 0, 59'999) / 60'000.0 : 0;
   if (!isToday) DeviceStore().DeleteKey(keyTimeQuest);
   if (isToday) {
-    listItemsRnd = Quest::FromJson(DeviceStore().GetString(keyListQuest));
+    auto stored = Quest::FromJson(DeviceStore().GetString(keyListQuest));
     // A set has one mission a slot.
-    if (listItemsRnd.size() > items.size()) listItemsRnd.resize(items.size());
-    for (Quest& quest : listItemsRnd) HoldToCatalogue(quest, listQuest);
+    if (stored.size() > items.size()) stored.resize(items.size());
+    // One that cannot be read is drawn anew in its own slot, and the others keep theirs.
+    for (std::optional<Quest>& quest : stored) {
+      if (quest) HoldToCatalogue(*quest, listQuest);
+      listItemsRnd.push_back(quest ? *quest : DrawOne());
+    }
   }
   while (listItemsRnd.size() < items.size()) listItemsRnd.push_back(DrawOne());
 

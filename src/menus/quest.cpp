@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -45,11 +46,20 @@ Quest ReadStored(const Table& entry) {
   return quest;
 }
 
-std::vector<Quest> ReadList(const std::string& text) {
-  std::vector<Quest> quests;
+// Each entry on its own: one that cannot be read leaves its place empty, and `problem` keeps what
+// was wrong with the first such.
+std::vector<std::optional<Quest>> ReadList(const std::string& text,
+                                           std::optional<std::string>& problem) {
+  std::vector<std::optional<Quest>> quests;
   if (text.empty()) return quests;
-  std::ranges::transform(Table::Parse(text, "the saved missions").List(),
-                         std::back_inserter(quests), ReadStored);
+  for (const Table& entry : Table::Parse(text, "the saved missions").List()) {
+    try {
+      quests.emplace_back(ReadStored(entry));
+    } catch (const AssetError& error) {
+      if (!problem) problem = error.what();
+      quests.emplace_back();
+    }
+  }
   return quests;
 }
 
@@ -66,9 +76,12 @@ std::vector<Quest> Quest::ReadCatalogue(const Table& list, std::size_t slots) {
   return catalogue;
 }
 
-std::vector<Quest> Quest::FromJson(const std::string& text) {
+std::vector<std::optional<Quest>> Quest::FromJson(const std::string& text) {
+  std::optional<std::string> problem;
   try {
-    return ReadList(text);
+    auto quests = ReadList(text, problem);
+    if (problem) Log::Problem("{}; a new one is drawn in its place", *problem);
+    return quests;
   } catch (const AssetError& error) {
     Log::Problem("{}; new ones are drawn", error.what());
     return {};
@@ -76,12 +89,13 @@ std::vector<Quest> Quest::FromJson(const std::string& text) {
 }
 
 bool Quest::CanRead(const std::string& text) {
+  std::optional<std::string> problem;
   try {
-    ReadList(text);
-    return true;
+    ReadList(text, problem);
   } catch (const AssetError&) {
     return false;
   }
+  return !problem;
 }
 
 std::string Quest::ToJson(const std::vector<Quest>& quests) {

@@ -1,6 +1,7 @@
 // One daily mission, as the catalogue lists it and as the store keeps it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct Quest {
   bool IsClaimable() const { return !isGet && currentProcess >= totalProcess; }
 
   static std::vector<Quest> ReadCatalogue(const Table& list, std::size_t slots);
-  // A text that cannot be read is logged and gives an empty list.
-  static std::vector<Quest> FromJson(const std::string& text);
+  // Damage is logged: an entry that cannot be read leaves its place empty, and a text that is no
+  // list gives an empty list.
+  static std::vector<std::optional<Quest>> FromJson(const std::string& text);
   // Whether all of it can be read; an empty text can.
   static bool CanRead(const std::string& text);
   static std::string ToJson(const std::vector<Quest>& quests);

@@ -22,10 +22,12 @@ class DailyMissionTest : public GameTest {
   static std::string Stored() { return DeviceStore().GetString("listquestdaily"); }
   static std::set<std::string> Texts() {
     std::set<std::string> texts;
-    for (const Quest& quest : Quest::FromJson(Stored())) texts.insert(quest.info);
+    for (const auto& quest : Quest::FromJson(Stored())) texts.insert(quest.value().info);
     return texts;
   }
-  static int Progress(int slot) { return Quest::FromJson(Stored()).at(slot).currentProcess; }
+  static int Progress(int slot) {
+    return Quest::FromJson(Stored()).at(slot).value().currentProcess;
+  }
 };
 
 TEST_F(DailyMissionTest, AMissionIsCountedInPlayClaimedOnceAndGoneTomorrow) {
@@ -97,7 +99,7 @@ TEST_F(DailyMissionTest, DrawsNeverRunOutOrRepeatAndReachEveryKind) {
   for (int draw = 0; draw < 30; ++draw) {
     DailyMission::Instance->ForceRandomQuest();
     EXPECT_EQ(Texts().size(), 5);
-    for (const Quest& quest : Quest::FromJson(Stored())) kinds.insert(quest.idEvent);
+    for (const auto& quest : Quest::FromJson(Stored())) kinds.insert(quest.value().idEvent);
   }
   EXPECT_EQ(kinds.size(), 9);
   EXPECT_FALSE(DailyMission::Instance->items[0]->checkObj->ActiveSelf());

@@ -3,6 +3,8 @@
 // starts from a fresh data folder.
 #include <nlohmann/json.hpp>
 
+#include "menus/daily_mission.h"
+#include "menus/quest.h"
 #include "online_test.h"
 #include "play/rescue/rescue_map_controller.h"
 #include "support/case_table.h"
@@ -20,6 +22,7 @@ class KeptProgressTest : public OnlineTest,
   void ABattlePassCutShort();
   void MissionsOrACheckInTimeThatCannotBeRead();
   void APublishedCodeThatNamesAKeyOfTheGame();
+  void AMissionThatCannotBeRead();
 
  protected:
   static constexpr const char* kPartlyRead =
@@ -135,6 +138,38 @@ void KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame() {
   EXPECT_EQ(DeviceStore().GetString("GiftCodes"), "HEART");
 }
 
+// The day's set, with one mission that cannot be read between one claimed and one half done.
+void KeptProgressTest::AMissionThatCannotBeRead() {
+  const Quest claimed{"Finish a Classic game", 1, 1, 50, EventID::OnPlayClassicMode, true};
+  const Quest halfDone{"Clear 250 bricks in new levels", 120, 250, 50,
+                       EventID::OnTotalBreakBrickInLevel};
+  const Json kept = Json::parse(Quest::ToJson({claimed, halfDone, halfDone, halfDone}));
+  int number = 0;
+  for (const char* damaged :
+       {"null", R"({"info":"Use 3 boosters or items","totalProcess":3,"isGet":"yes"})",
+        R"({"info":"Use 3 boosters or items","currentProcess":1.5,"totalProcess":3})",
+        R"({"info":"Use 3 boosters or items"})"}) {
+    SCOPED_TRACE(damaged);
+    Json missions = kept;
+    missions.insert(missions.begin() + 1, Json::parse(damaged));
+    options.dataFolder = folder.Path() / std::to_string(++number);
+    options.store = {{"name", "Ann"},
+                     {"questdaily", options.now->DayOfYear()},
+                     {"listquestdaily", missions.dump()}};
+    Start();
+    Wait(1);
+    const Json stored = Json::parse(DeviceStore().GetString("listquestdaily"));
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[0], kept[0]);
+    for (std::size_t slot = 2; slot < 5; ++slot) EXPECT_EQ(stored[slot], kept[slot - 1]);
+    // A mission of the catalogue, begun anew.
+    EXPECT_NE(stored[1]["valueReward"], 0);
+    EXPECT_EQ(stored[1]["currentProcess"], 0);
+    EXPECT_FALSE(DailyMission::Instance->items[0]->btnGetReward->interactable);
+    EXPECT_EQ(Hub().Gem(), 0);
+  }
+}
+
 const StepCase<KeptProgressTest> kCases[] = {
     {"AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead",
      &KeptProgressTest::AMemberOfTheWrongType},
@@ -145,6 +180,8 @@ const StepCase<KeptProgressTest> kCases[] = {
      &KeptProgressTest::MissionsOrACheckInTimeThatCannotBeRead},
     {"APublishedCodeThatNamesAKeyOfTheGameIsNoCode",
      &KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame},
+    {"AMissionThatCannotBeReadIsDrawnAnewAndTheRestOfTheDayIsKept",
+     &KeptProgressTest::AMissionThatCannotBeRead},
 };
 
 TEST_P(KeptProgressTest, CostsOnlyWhatIsDamaged) { RunStep(*this); }

@@ -186,7 +186,10 @@ class EarnedCounts : public PlayTest, public testing::WithParamInterface<StepCas
         {"questdaily", 60},
         {"listquestdaily", Quest::ToJson({{"Time", 0, 10, 40, EventID::OnOnTime10Minutes}})}};
     const auto minutes = [] {
-      return Quest::FromJson(DeviceStore().GetString("listquestdaily")).at(0).currentProcess;
+      return Quest::FromJson(DeviceStore().GetString("listquestdaily"))
+          .at(0)
+          .value()
+          .currentProcess;
     };
     for (int session = 0; session < 3; ++session) {
       Start();
