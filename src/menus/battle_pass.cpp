@@ -20,23 +20,31 @@ bool IsReached(int starUnlock) { return GameMaster::Instance->TotalStars() >= st
 
 bool OwnsPremium() { return GameMaster::Instance->IsBattlePassPremium(); }
 
-bool FlagOf(const Table& row, std::string_view name) {
-  const auto flag = row.Find(name);
-  return flag && flag->Bool();
+// A flag that cannot be read counts as unclaimed; `problem` keeps the first such.
+bool FlagOf(const Table& row, std::string_view name, std::optional<std::string>& problem) {
+  try {
+    const auto flag = row.Find(name);
+    return flag && flag->Bool();
+  } catch (const AssetError& error) {
+    if (!problem) problem = error.what();
+    return false;
+  }
 }
 
-// Reads the rows up to the first that cannot be read, and answers what was wrong with that one.
+// Reads every row, each flag on its own, and answers what was wrong with the first that could not
+// be read. A text that cannot be read as a list of rows gives none.
 std::optional<std::string> ReadClaims(const std::string& text, BattlePassData& data) {
   if (text.empty()) return std::nullopt;
+  std::optional<std::string> problem;
   try {
     for (const Table& row : Table::Parse(text, "the saved battle pass")["BattlePass"].List()) {
-      data.BattlePass.push_back(
-          {.freeClaim = FlagOf(row, "freeClaim"), .premiumClaim = FlagOf(row, "premiumClaim")});
+      data.BattlePass.push_back({.freeClaim = FlagOf(row, "freeClaim", problem),
+                                 .premiumClaim = FlagOf(row, "premiumClaim", problem)});
     }
   } catch (const AssetError& error) {
     return error.what();
   }
-  return std::nullopt;
+  return problem;
 }
 
 }  // namespace

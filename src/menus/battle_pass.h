@@ -24,8 +24,9 @@ struct BattlePassRowData {
 struct BattlePassData {
   std::vector<BattlePassRowData> BattlePass;
 
-  // Only the claims are read, because amounts and thresholds are always the table's. A damaged text
-  // is logged and gives the rows before the damage.
+  // Only the claims are read, because amounts and thresholds are always the table's. Damage is
+  // logged: a flag that cannot be read counts as unclaimed and the other rows are kept, and a text
+  // that is no list of rows gives none.
   static BattlePassData ClaimsFromJson(const std::string& text);
   // Whether all of it can be read; an empty text can.
   static bool CanRead(const std::string& text);

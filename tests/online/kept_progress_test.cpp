@@ -3,6 +3,7 @@
 // starts from a fresh data folder.
 #include <nlohmann/json.hpp>
 
+#include "menus/battle_pass.h"
 #include "menus/daily_mission.h"
 #include "menus/quest.h"
 #include "online_test.h"
@@ -23,6 +24,7 @@ class KeptProgressTest : public OnlineTest,
   void MissionsOrACheckInTimeThatCannotBeRead();
   void APublishedCodeThatNamesAKeyOfTheGame();
   void AMissionThatCannotBeRead();
+  void ABattlePassFlagThatCannotBeRead();
 
  protected:
   static constexpr const char* kPartlyRead =
@@ -170,6 +172,27 @@ void KeptProgressTest::AMissionThatCannotBeRead() {
   }
 }
 
+// Every claim of the ladder is taken but one whose flag cannot be read: Claim all pays that row
+// alone.
+void KeptProgressTest::ABattlePassFlagThatCannotBeRead() {
+  StartOnline(Player(60, 0));
+  std::vector<BattlePassRowData> rows = Find<BattlePassConfig>().BattlePass;
+  for (BattlePassRowData& row : rows) row.freeClaim = row.premiumClaim = true;
+  Json claims = Json::parse(BattlePassData{rows}.ToJson());
+  int number = 0;
+  for (const char* flag : {"null", "1", R"("true")"}) {
+    SCOPED_TRACE(flag);
+    claims["BattlePass"][1]["freeClaim"] = Json::parse(flag);
+    options.dataFolder = folder.Path() / std::to_string(++number);
+    options.store = {{"name", "Ann"}, {"BattlePass", claims.dump()}};
+    StartOnline(Player(60, 0));
+    Go({"OpenBattlePass", "ClaimFree", "CloseReward"});
+    EXPECT_EQ(Hub().Gem(), rows[1].freeRuby);
+    EXPECT_FALSE(IsEnabled("ClaimFree"));
+    EXPECT_EQ(DeviceStore().GetString("BattlePass"), BattlePassData{rows}.ToJson());
+  }
+}
+
 const StepCase<KeptProgressTest> kCases[] = {
     {"AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead",
      &KeptProgressTest::AMemberOfTheWrongType},
@@ -182,6 +205,8 @@ const StepCase<KeptProgressTest> kCases[] = {
      &KeptProgressTest::APublishedCodeThatNamesAKeyOfTheGame},
     {"AMissionThatCannotBeReadIsDrawnAnewAndTheRestOfTheDayIsKept",
      &KeptProgressTest::AMissionThatCannotBeRead},
+    {"ABattlePassFlagThatCannotBeReadIsUnclaimedAndTheLaterRowsAreKept",
+     &KeptProgressTest::ABattlePassFlagThatCannotBeRead},
 };
 
 TEST_P(KeptProgressTest, CostsOnlyWhatIsDamaged) { RunStep(*this); }
