@@ -3,9 +3,11 @@
 // starts from a fresh data folder.
 #include <nlohmann/json.hpp>
 
+#include "core/game_keys.h"
 #include "menus/battle_pass.h"
 #include "menus/daily_mission.h"
 #include "menus/quest.h"
+#include "menus/setting.h"
 #include "online_test.h"
 #include "play/rescue/rescue_map_controller.h"
 #include "support/case_table.h"
@@ -25,6 +27,7 @@ class KeptProgressTest : public OnlineTest,
   void APublishedCodeThatNamesAKeyOfTheGame();
   void AMissionThatCannotBeRead();
   void ABattlePassFlagThatCannotBeRead();
+  void PlayKeepsOnlyKeysThatTheGameNames();
 
  protected:
   static constexpr const char* kPartlyRead =
@@ -193,6 +196,61 @@ void KeptProgressTest::ABattlePassFlagThatCannotBeRead() {
   }
 }
 
+// Every key that play leaves in the store is one that the game names as its own, or a redeemed
+// code's, so that the list of the game's keys cannot fall behind what it writes.
+void KeptProgressTest::PlayKeepsOnlyKeysThatTheGameNames() {
+  std::filesystem::create_directories(options.dataFolder);
+  folder.Write("data/remote_config.json", R"({"gift_code": "ruby:100:SPRING"})");
+  // A first run, with a new name.
+  options.store.clear();
+  Start(Player(60, 500));
+  Wait(1);
+  Go({"Claim", "CloseReward"});
+  ClosePopups();
+  Go({"OpenBattlePass", "ClaimFree", "CloseReward"});
+  ClosePopups();
+  Redeem("SPRING");
+  ClosePopups();
+  ASSERT_EQ(Setting::RedeemedCodes(), std::vector<std::string>{"SPRING"});
+
+  ASSERT_TRUE(Hub().PlayGame(60));
+  Wait(0.1);
+  Begin();
+  Win();
+  Wait(3);
+  Hub().EndPlay();
+  Wait(1);
+  RescueMapController::Instance->LoadMap(0);
+  Wait(1.5);
+  Shoot();
+  Wait(3);
+  Hub().EndPlay();
+  Wait(1);
+  for (const Mode mode : {Mode::Classic, Mode::_100Ball, Mode::Gravity}) {
+    Hub().PlayGame(mode);
+    Wait(1.5);
+    Shoot();
+    Wait(3);
+    Hub().EndPlay();
+    Wait(1);
+  }
+  game->Suspend();
+  game->Resume();
+  ClosePopups();
+  Upload();
+  EXPECT_EQ(TakeMessage(), "You uploaded!");
+  DownloadSnapshot(
+      Json::parse(Json::parse(peer.TakeRequests().back().body)["data"].get<std::string>()));
+  EXPECT_EQ(TakeMessage(), "");
+  ClosePopups();
+
+  const std::vector<std::string> codes = Setting::RedeemedCodes();
+  EXPECT_EQ(codes, std::vector<std::string>{"SPRING"});
+  for (const auto& [key, value] : DeviceStore().Entries()) {
+    EXPECT_TRUE(IsGameKey(key) || std::ranges::count(codes, key)) << key;
+  }
+}
+
 const StepCase<KeptProgressTest> kCases[] = {
     {"AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead",
      &KeptProgressTest::AMemberOfTheWrongType},
@@ -207,6 +265,8 @@ const StepCase<KeptProgressTest> kCases[] = {
      &KeptProgressTest::AMissionThatCannotBeRead},
     {"ABattlePassFlagThatCannotBeReadIsUnclaimedAndTheLaterRowsAreKept",
      &KeptProgressTest::ABattlePassFlagThatCannotBeRead},
+    {"PlayKeepsOnlyKeysThatTheGameNamesOrRedeemedCodes",
+     &KeptProgressTest::PlayKeepsOnlyKeysThatTheGameNames},
 };
 
 TEST_P(KeptProgressTest, CostsOnlyWhatIsDamaged) { RunStep(*this); }
