@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <random>
@@ -43,11 +46,26 @@ Application::Application(Options options)
 
 Application::~Application() {
   // After a failure the last frame may be half done, and half a frame must not be saved.
-  if (!_hasStarted || std::uncaught_exceptions() > 0) return;
+  if (std::uncaught_exceptions() > 0) return;
+  try {
+    Stop();
+  } catch (const std::runtime_error& error) {
+    engine::Log::Problem("{}", error.what());
+  }
+}
+
+void Application::Stop() {
+  if (!std::exchange(_hasStarted, false)) return;
   VideoReward::GrantEarnedReward();
   _world->SetPaused(true);
-  // A game that was minimised is paused already, and so has not committed again.
+  // A game that was minimised is paused already, and so has not committed again. For a store that
+  // has been failing, this is the last try.
   _world->onCommit();
+  if (const platform::Store& store = platform::DeviceStore(); !store.IsSaved()) {
+    throw std::runtime_error(fmt::format(
+        "progress could not be saved ({}), so the next start goes on from the last save",
+        store.Failure()));
+  }
 }
 
 void Application::Start(glm::ivec2 screenSize) {
@@ -87,12 +105,17 @@ void Application::ProvideServices() {
   }
 }
 
-int RunProgram(const char* name, const engine::Action& body) {
+int RunProgram(const char* name, const engine::Action& body,
+               const std::function<void(const std::string&)>& show) {
   try {
     body();
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", name, error.what());
+    std::string text = error.what();
+    if (!text.empty())
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (show) show(text);
     return 1;
   }
 }

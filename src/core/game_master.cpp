@@ -1,5 +1,7 @@
 #include "core/game_master.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "ads/video_reward.h"
@@ -41,14 +43,14 @@ int PlayerData::*PurseOf(TypeReward type) {
   }
 }
 
-void KeepDamagedRecord(const std::string& text) {
+// Answers the key that the text is kept under.
+std::string KeepDamagedRecord(const std::string& text) {
   std::string key = "PlayerDamaged";
   for (int number = 2; DeviceStore().GetString(key, text) != text; ++number) {
     key = "PlayerDamaged" + std::to_string(number);
   }
   DeviceStore().SetString(key, text);
-  Log::Problem("the saved player record cannot be read; it is kept as \"{}\" and a new one starts",
-               key);
+  return key;
 }
 
 }  // namespace
@@ -57,9 +59,20 @@ void GameMaster::SaveData() { DeviceStore().SetString(playerKey, _data.ToJson())
 
 void GameMaster::LoadData() {
   const std::string text = DeviceStore().GetString(playerKey);
-  const std::optional<PlayerData> stored = PlayerData::FromJson(text);
-  if (!stored) KeepDamagedRecord(text);
-  _isRecordSetAside = !stored;
+  std::vector<std::string> unread;
+  const std::optional<PlayerData> stored = PlayerData::FromJson(text, &unread);
+  if (!stored) {
+    Log::Problem(
+        "the saved player record cannot be read; it is kept as \"{}\" and a new one starts",
+        KeepDamagedRecord(text));
+  } else if (!unread.empty()) {
+    Log::Problem(
+        "the saved player record's {} cannot be read; it is kept as \"{}\", and the rest "
+        "is read",
+        fmt::join(unread, ", "), KeepDamagedRecord(text));
+  }
+  _isRecordSetAside = !stored || !unread.empty();
+  _isRecordPartlyRead = stored && !unread.empty();
   _data = stored.value_or(PlayerData());
   _data.HoldTo(recordLimits);
   _currentDay = DeviceStore().GetInt(_dayVip);
@@ -69,8 +82,8 @@ void GameMaster::OnApplicationPause(bool isPaused) {
   if (!isPaused) return;
   // A suspended game may be ended without another frame.
   VideoReward::GrantEarnedReward();
-  // The revive offer may be the last that the player sees of a lost game.
-  if (IsLostGameOnScreen()) KeepBestOfGivenUpGame();
+  // Whatever the screen shows of a game may be the last that the player sees of it.
+  if (_objectInGame->ActiveSelf()) KeepBestOfGivenUpGame();
   SaveData();
 }
 

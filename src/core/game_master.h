@@ -152,10 +152,12 @@ class GameMaster : public Component {
   void PlayGame(Mode mode);
   void PlayNextLevel();
   void FinishLevel(int level, int starIndex);
-  // Keeps the score of a Classic or Gravity game that is given up as the mode's best, when it is
-  // higher: the play screen has shown it as the best already.
+  // Keeps the score of a Classic, Gravity or 100-balls game that is given up, or may be ended at
+  // a suspend, as the mode's best, when it is higher: the screen shows it as the best.
   void KeepBestOfGivenUpGame();
-  bool IsLostGameOnScreen() const;
+  // What a score of the game being played has to beat to be a new best: the best when the game
+  // began, or the score that the game has recorded since.
+  int BestToBeat() const { return _bestToBeat; }
   void EndPlay();
   void UndoFunction();
   bool UseItem(int index, int RubyUse, bool isInfinite);
@@ -177,6 +179,10 @@ class GameMaster : public Component {
 
  private:
   void SetFlag(bool& flag, bool value);
+  // Of the modes played for a score; null in the others.
+  int* BestOfMode();
+  // Submits a score that is new to the game being played.
+  void RecordBest(const char* type, int score);
   bool Spend(TypeReward type, int number);
 
   PlayerData _data;
@@ -185,8 +191,11 @@ class GameMaster : public Component {
   int _currentDay = 0;
   // The stored record could not be read and was set aside; the player is told on the first frame.
   bool _isRecordSetAside = false;
+  // Of the record set aside, all but some members were read.
+  bool _isRecordPartlyRead = false;
   int _currentLevelPlay = -1;
   DateTime startTime;
+  int _bestToBeat = 0;
 };
 
 }  // namespace quindle

@@ -120,6 +120,8 @@ void GameMaster::PlayGame(Mode mode) {
   Board().Clear();
   tween::KillAll(true);
   currentMode = mode;
+  const int* best = BestOfMode();
+  _bestToBeat = best ? *best : 0;
   isGamePlayed = true;
   _objectInGame->SetActive(true);
   if (mode == Mode::Gravity) {
@@ -163,11 +165,9 @@ void GameMaster::FinishLevel(int level, int starIndex) {
       Send(TrackingEvents::LevelFinish("win", seconds, score, stars));
       break;
     }
-    case Mode::Gravity: RaiseAndSubmit(typeGravityScore, _data.HighScoreGravity, score); break;
-    case Mode::Classic: RaiseAndSubmit(typeClassicScore, _data.HighScoreClassic, score); break;
-    case Mode::_100Ball:
-      RaiseAndSubmit(typeBall100ScoreScore, _data.HighScore100Ball, score);
-      break;
+    case Mode::Gravity: RecordBest(typeGravityScore, score); break;
+    case Mode::Classic: RecordBest(typeClassicScore, score); break;
+    case Mode::_100Ball: RecordBest(typeBall100ScoreScore, score); break;
     case Mode::NewMaps:
       RaiseStars(_data.StarsRed, GetMapData::Instance->CurrentLevelRed() - 1, stars);
       break;
@@ -180,16 +180,25 @@ void GameMaster::FinishLevel(int level, int starIndex) {
   SaveData();
 }
 
-void GameMaster::KeepBestOfGivenUpGame() {
-  const int score = GameController::Instance->Score();
-  int* best = currentMode == Mode::Classic   ? &_data.HighScoreClassic
-              : currentMode == Mode::Gravity ? &_data.HighScoreGravity
-                                             : nullptr;
-  if (best && Raise(*best, score)) SaveData();
+int* GameMaster::BestOfMode() {
+  switch (currentMode) {
+    case Mode::Classic: return &_data.HighScoreClassic;
+    case Mode::Gravity: return &_data.HighScoreGravity;
+    case Mode::_100Ball: return &_data.HighScore100Ball;
+    default: return nullptr;
+  }
 }
 
-bool GameMaster::IsLostGameOnScreen() const {
-  return _objectInGame->ActiveSelf() && Board().IsGameOver();
+// A best that a suspend has kept on the way is still this game's to submit.
+void GameMaster::RecordBest(const char* type, int score) {
+  Raise(*BestOfMode(), score);
+  if (Raise(_bestToBeat, score)) Submit(type, score);
+}
+
+void GameMaster::KeepBestOfGivenUpGame() {
+  const int score = GameController::Instance->Score();
+  int* best = BestOfMode();
+  if (best && Raise(*best, score)) SaveData();
 }
 
 void GameMaster::EndPlay() {

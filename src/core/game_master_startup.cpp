@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
 
@@ -92,6 +94,17 @@ void ReloadAds() {
   isPlaying ? BannerAds::RequestBanner() : BannerAds::DisableBanner();
 }
 
+void Tell(const std::string& text) { PopupErrorConnection::Instance->Open(text, "Notification"); }
+
+// Once for each time that saving stops working.
+Routine TellWhileSavingFails() {
+  for (;;) {
+    co_await Until([] { return DeviceStore().IsFailing(); });
+    Tell(Localization::Get("menu.cannot_save"));
+    co_await While([] { return DeviceStore().IsFailing(); });
+  }
+}
+
 }  // namespace
 
 void GameMaster::OnCreate() {
@@ -115,12 +128,19 @@ void GameMaster::OnFirstFrame() {
   CheckVip();
   // Once the menu has taken the screen, since no message is shown over play.
   if (std::exchange(_isRecordSetAside, false)) {
-    const auto tell = [] {
-      PopupErrorConnection::Instance->Open(Localization::Get("menu.record_set_aside"),
-                                           "Notification");
+    const char* notice = _isRecordPartlyRead ? "menu.record_partly_read" : "menu.record_set_aside";
+    const auto tell = [notice] {
+      PopupErrorConnection::Instance->Open(Localization::Get(notice), "Notification");
     };
     Invoke(0.5f, tell, Clock::Real);
   }
+  if (const std::string keptAs = DeviceStore().TakeSetAsideAs(); !keptAs.empty()) {
+    const auto tell = [keptAs] {
+      Tell(fmt::format(fmt::runtime(Localization::Get("menu.store_set_aside")), keptAs));
+    };
+    Invoke(0.5f, tell, Clock::Real);
+  }
+  StartRoutine(TellWhileSavingFails());
   Log::Info("This system is in ....... {}", Service<Device>().Language());
 }
 

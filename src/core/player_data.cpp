@@ -16,8 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct InvalidRecord {};
-
 // One list of members per record, in stored order, serves both writing and reading.
 template <class Record, class Visit>
 void ForEachMember(Record& r, Visit visit) {
@@ -81,34 +79,57 @@ Json Write(const T& value) {
   }
 }
 
-void Expect(bool holds) {
-  if (!holds) throw InvalidRecord();
-}
-
+// Reads what it can of `json` into `value`, and answers whether that was all of it. A value that
+// cannot be read as its type keeps the one it had, its default; so does each entry of a list of
+// numbers, since the entries' places count; an entry of a list of records that is not a record is
+// left out.
 template <class T>
-void Read(const Json& json, T& value) {
+bool Read(const Json& json, T& value) {
   if constexpr (List<T>) {
-    Expect(json.is_array() || json.is_null());
-    value.clear();
-    for (const Json& entry : json) Read(entry, value.emplace_back());
+    using Entry = typename T::value_type;
+    if (json.is_null()) {
+      value.clear();
+      return true;
+    }
+    if (!json.is_array()) return false;
+    T read = value;
+    read.resize(json.size());
+    bool isWhole = true;
+    std::size_t kept = 0;
+    for (const Json& entry : json) {
+      if constexpr (std::is_class_v<Entry>) {
+        if (!entry.is_object()) {
+          isWhole = false;
+          continue;
+        }
+      }
+      isWhole &= Read(entry, read[kept++]);
+    }
+    read.resize(kept);
+    value = std::move(read);
+    return isWhole;
   } else if constexpr (std::is_class_v<T>) {
-    Expect(json.is_object());
+    if (!json.is_object()) return false;
+    bool isWhole = true;
     ForEachMember(value, [&](const char* name, auto& member) {
-      if (const auto found = json.find(name); found != json.end()) Read(*found, member);
+      if (const auto found = json.find(name); found != json.end()) isWhole &= Read(*found, member);
     });
+    return isWhole;
   } else if constexpr (std::is_same_v<T, bool>) {
-    Expect(json.is_boolean());
+    if (!json.is_boolean()) return false;
     value = json.get<bool>();
+    return true;
   } else {
     using Limits = std::numeric_limits<int>;
-    Expect(json.is_number());
+    if (!json.is_number()) return false;
     const double number = std::clamp<double>(json.get<double>(), Limits::min(), Limits::max());
     if constexpr (std::is_same_v<T, float>) {
       value = static_cast<float>(number);
     } else {
-      Expect(number == std::trunc(number));
+      if (number != std::trunc(number)) return false;
       value = static_cast<T>(static_cast<int>(number));
     }
+    return true;
   }
 }
 
@@ -206,16 +227,17 @@ std::string PlayerData::ToJson() const {
   return record.dump();
 }
 
-std::optional<PlayerData> PlayerData::FromJson(std::string_view text) {
+std::optional<PlayerData> PlayerData::FromJson(std::string_view text,
+                                               std::vector<std::string>* unread) {
   PlayerData data;
   if (text.empty()) return data;
   if (IsNestedTooDeep(text)) return std::nullopt;
   const Json record = Json::parse(text, nullptr, false);
-  try {
-    Read(record, data);
-  } catch (const InvalidRecord&) {
-    return std::nullopt;
-  }
+  if (!record.is_object()) return std::nullopt;
+  ForEachMember(data, [&](const char* name, auto& member) {
+    const auto found = record.find(name);
+    if (found != record.end() && !Read(*found, member) && unread) unread->push_back(name);
+  });
   if (const auto stock = record.find("NewItems"); stock != record.end() && stock->is_null()) {
     data.NewItems = PlayerData().NewItems;
   }

@@ -118,9 +118,11 @@ struct PlayerData {
 
   // One line of JSON.
   std::string ToJson() const;
-  // An empty text is a new record, and members that the text lacks keep their defaults. Answers
-  // nothing when the text is not a valid record.
-  static std::optional<PlayerData> FromJson(std::string_view text);
+  // An empty text is a new record, and members that the text lacks keep their defaults, as do
+  // those that cannot be read as their type: their names go to `unread`. Answers nothing when the
+  // text is not a JSON object.
+  static std::optional<PlayerData> FromJson(std::string_view text,
+                                            std::vector<std::string>* unread = nullptr);
 
   bool operator==(const PlayerData&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/game_master.h"
 #include "engine/assets.h"
@@ -24,6 +25,20 @@ bool FlagOf(const Table& row, std::string_view name) {
   return flag && flag->Bool();
 }
 
+// Reads the rows up to the first that cannot be read, and answers what was wrong with that one.
+std::optional<std::string> ReadClaims(const std::string& text, BattlePassData& data) {
+  if (text.empty()) return std::nullopt;
+  try {
+    for (const Table& row : Table::Parse(text, "the saved battle pass")["BattlePass"].List()) {
+      data.BattlePass.push_back(
+          {.freeClaim = FlagOf(row, "freeClaim"), .premiumClaim = FlagOf(row, "premiumClaim")});
+    }
+  } catch (const AssetError& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<BattlePassRowData> BattlePassRowData::ReadLadder(const Table& list) {
@@ -39,16 +54,15 @@ std::vector<BattlePassRowData> BattlePassRowData::ReadLadder(const Table& list) 
 
 BattlePassData BattlePassData::ClaimsFromJson(const std::string& text) {
   BattlePassData data;
-  if (text.empty()) return data;
-  try {
-    for (const Table& row : Table::Parse(text, "the saved battle pass")["BattlePass"].List()) {
-      data.BattlePass.push_back(
-          {.freeClaim = FlagOf(row, "freeClaim"), .premiumClaim = FlagOf(row, "premiumClaim")});
-    }
-  } catch (const AssetError& error) {
-    Log::Problem("{}; what cannot be read counts as unclaimed", error.what());
+  if (const auto problem = ReadClaims(text, data)) {
+    Log::Problem("{}; what cannot be read counts as unclaimed", *problem);
   }
   return data;
+}
+
+bool BattlePassData::CanRead(const std::string& text) {
+  BattlePassData data;
+  return !ReadClaims(text, data);
 }
 
 std::string BattlePassData::ToJson() const {

@@ -27,6 +27,8 @@ struct BattlePassData {
   // Only the claims are read, because amounts and thresholds are always the table's. A damaged text
   // is logged and gives the rows before the damage.
   static BattlePassData ClaimsFromJson(const std::string& text);
+  // Whether all of it can be read; an empty text can.
+  static bool CanRead(const std::string& text);
   std::string ToJson() const;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "ads/event_controller.h"
 #include "ads/video_reward.h"
@@ -21,13 +22,18 @@ bool IsTwelveHourPeriod() {
   return UpdateTaskController::Instance && UpdateTaskController::Instance->IsDailyRewardPerHour;
 }
 
-std::int64_t TicksOrZero(std::string_view text) {
+std::optional<std::int64_t> Ticks(std::string_view text) {
   std::int64_t ticks = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), ticks);
-  return error == std::errc() && end == text.end() ? ticks : 0;
+  if (error != std::errc() || end != text.end()) return std::nullopt;
+  return ticks;
 }
 
+std::int64_t TicksOrZero(std::string_view text) { return Ticks(text).value_or(0); }
+
 }  // namespace
+
+bool DailyRewardPage::IsClaimTime(std::string_view text) { return Ticks(text).has_value(); }
 
 void ItemDailyReward::SetData(const DailyReward& data) {
   Reward->SetText(fmt::format("x{}", data.Value));

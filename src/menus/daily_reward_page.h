@@ -61,6 +61,9 @@ class DailyRewardPage : public Component {
   void CheckStateBtn();
   void ActiveVideoButton() { CheckStateBtn(); }
 
+  // Whether a stored text is the time of a claim, in DateTime ticks.
+  static bool IsClaimTime(std::string_view text);
+
   void OnCreate() override;
   void OnShow() override;
   void OnFirstFrame() override;

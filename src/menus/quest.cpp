@@ -45,6 +45,14 @@ Quest ReadStored(const Table& entry) {
   return quest;
 }
 
+std::vector<Quest> ReadList(const std::string& text) {
+  std::vector<Quest> quests;
+  if (text.empty()) return quests;
+  std::ranges::transform(Table::Parse(text, "the saved missions").List(),
+                         std::back_inserter(quests), ReadStored);
+  return quests;
+}
+
 }  // namespace
 
 std::vector<Quest> Quest::ReadCatalogue(const Table& list, std::size_t slots) {
@@ -59,15 +67,20 @@ std::vector<Quest> Quest::ReadCatalogue(const Table& list, std::size_t slots) {
 }
 
 std::vector<Quest> Quest::FromJson(const std::string& text) {
-  if (text.empty()) return {};
   try {
-    std::vector<Quest> quests;
-    std::ranges::transform(Table::Parse(text, "the saved missions").List(),
-                           std::back_inserter(quests), ReadStored);
-    return quests;
+    return ReadList(text);
   } catch (const AssetError& error) {
     Log::Problem("{}; new ones are drawn", error.what());
     return {};
+  }
+}
+
+bool Quest::CanRead(const std::string& text) {
+  try {
+    ReadList(text);
+    return true;
+  } catch (const AssetError&) {
+    return false;
   }
 }
 

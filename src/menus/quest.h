@@ -27,6 +27,8 @@ struct Quest {
   static std::vector<Quest> ReadCatalogue(const Table& list, std::size_t slots);
   // A text that cannot be read is logged and gives an empty list.
   static std::vector<Quest> FromJson(const std::string& text);
+  // Whether all of it can be read; an empty text can.
+  static bool CanRead(const std::string& text);
   static std::string ToJson(const std::vector<Quest>& quests);
 };
 

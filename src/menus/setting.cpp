@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/game_keys.h"
 #include "core/game_master.h"
 #include "core/messages.h"
 #include "core/sound_controller.h"
@@ -74,8 +75,9 @@ void Setting::SendEmail() {
 std::vector<std::string> Setting::RedeemedCodes() {
   std::vector<std::string> codes;
   const std::string record = DeviceStore().GetString(kRedeemedCodesKey);
+  // A record from elsewhere may name a key of the game's own, which is no code's.
   for (const std::string_view code : Split(record, ';')) {
-    if (!code.empty()) codes.emplace_back(code);
+    if (!code.empty() && !IsGameKey(code)) codes.emplace_back(code);
   }
   return codes;
 }
@@ -98,11 +100,12 @@ void Setting::CheckGiftCode(const std::string& checkcode) {
   Service<RemoteConfig>().FetchAndActivate({this, redeem});
 }
 
-// The gifts read "type:amount:code;type:amount:code".
+// The gifts read "type:amount:code;type:amount:code". A code becomes a store key, so one that
+// names a key of the game's own is no code.
 void Setting::RedeemFrom(std::string_view gifts, const std::string& code) {
   for (const std::string_view gift : Split(gifts, ';')) {
     const std::vector<std::string_view> fields = Split(gift, ':');
-    if (fields.size() >= 3 && fields[2] == code) {
+    if (fields.size() >= 3 && fields[2] == code && !IsGameKey(code)) {
       return GetCode(code, fields[0], WholeNumberOrZero(fields[1]));
     }
   }

@@ -46,6 +46,7 @@ class Setting : public Component {
   // The codes that have paid on this device, with ';' between them, which no code can hold. The
   // cloud save carries it, since the codes' own keys cannot be told from others.
   static constexpr const char* kRedeemedCodesKey = "GiftCodes";
+  // Those of them that name no key of the game's own.
   static std::vector<std::string> RedeemedCodes();
 
   void EnterCode();

@@ -8,6 +8,10 @@
 #include "engine/json_depth.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "menus/battle_pass.h"
+#include "menus/daily_mission.h"
+#include "menus/daily_reward_page.h"
+#include "menus/quest.h"
 #include "menus/setting.h"
 #include "online/profile_data_config.h"
 #include "online/web_request.h"
@@ -57,6 +61,9 @@ constexpr std::array wholeKeys{"IndexDaily",     "Daily",           "TickDaily",
                                "revive",         "timeWatchRevive", "NewItem"};
 constexpr std::array wholePrefixes{"Chest", "chestxmas"};
 
+// When the check-in's gift and its video were last claimed.
+constexpr std::array kClaimTimeKeys{"TickDaily", "TickVideoDaily"};
+
 // Outlives the scene that downloaded it.
 struct Downloaded {
   std::optional<SaveCloudClass> snapshot;
@@ -94,14 +101,11 @@ SaveCloudClass TakeSnapshot() {
   return snapshot;
 }
 
-// A record names its codes, and could name any key. Only a key that holds what a redemption
-// writes, and that no other part of the game keeps in the snapshot, goes with the record.
+// Only a key that holds what a redemption writes goes with the record.
 bool IsCodeKey(const std::string& code) {
   const StoreEntries& entries = DeviceStore().Entries();
   const auto found = entries.find(code);
-  return found != entries.end() && found->second == StoreValue(1) &&
-         std::ranges::find(listStringKey, code) == listStringKey.end() &&
-         std::ranges::find(listIntKey, code) == listIntKey.end();
+  return found != entries.end() && found->second == StoreValue(1);
 }
 
 void DeleteWholeFamilies() {
@@ -124,6 +128,11 @@ std::optional<SaveCloudClass> SoundSnapshotIn(const std::optional<SendSaveCloud>
   for (const auto& [key, text] : snapshot->listString) {
     if (IsNestedTooDeep(text)) return std::nullopt;
     if (key == GameMaster::playerKey && (text.empty() || !PlayerData::FromJson(text))) {
+      return std::nullopt;
+    }
+    if (key == BattlePassConfig::BPKey && !BattlePassData::CanRead(text)) return std::nullopt;
+    if (key == DailyMission::keyListQuest && !Quest::CanRead(text)) return std::nullopt;
+    if (std::ranges::count(kClaimTimeKeys, key) && !DailyRewardPage::IsClaimTime(text)) {
       return std::nullopt;
     }
   }

@@ -15,7 +15,9 @@ const T* Find(const StoreEntries& entries, std::string_view key) {
 }  // namespace
 
 Store::Store(std::unique_ptr<StoreBackend> backend)
-    : _backend(std::move(backend)), _entries(_backend->ReadAll()) {}
+    : _backend(std::move(backend)),
+      _entries(_backend->ReadAll()),
+      _setAsideAs(_backend->SetAsideAs()) {}
 
 int Store::GetInt(std::string_view key, int fallback) const {
   const int* value = Find<int>(_entries, key);
@@ -51,6 +53,7 @@ void Store::Commit() {
     _changedKeys.clear();
     _isFailing = false;
   } catch (const std::runtime_error& error) {
+    _failure = error.what();
     if (!std::exchange(_isFailing, true)) {
       engine::Log::Problem("progress could not be saved and will be tried again: {}", error.what());
     }

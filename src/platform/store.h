@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -20,6 +21,8 @@ class StoreBackend {
   // Writes the changed keys, and deletes those of them that `entries` lacks: all or nothing.
   // Throws std::runtime_error when it cannot.
   virtual void Write(const StoreEntries& entries, const std::set<std::string>& changedKeys) = 0;
+  // The file name under which a damaged store was kept at the opening; empty when there was none.
+  virtual std::string SetAsideAs() const { return {}; }
 };
 
 // Reads see writes at once. All writes of one frame reach the disk together at its end, so nothing
@@ -42,12 +45,23 @@ class Store {
 
   // A write that fails is logged, and tried again by the next commit.
   void Commit();
+  // From a commit that failed to the next one that succeeds. Failure() is then the reason.
+  bool IsFailing() const { return _isFailing; }
+  const std::string& Failure() const { return _failure; }
+  // Whether every change has reached the disk.
+  bool IsSaved() const { return _changedKeys.empty(); }
+
+  // Where a damaged store was kept at the opening, for the first caller only, so that the player
+  // hears of it once in the run; empty otherwise.
+  std::string TakeSetAsideAs() { return std::exchange(_setAsideAs, {}); }
 
  private:
   std::unique_ptr<StoreBackend> _backend;
   StoreEntries _entries;
   std::set<std::string> _changedKeys;
   bool _isFailing = false;
+  std::string _failure;
+  std::string _setAsideAs;
 };
 
 Store& DeviceStore();

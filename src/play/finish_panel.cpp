@@ -31,16 +31,13 @@ bool IsEarned(std::size_t star) {
   return static_cast<int>(star) <= GameController::Instance->CheckStar();
 }
 
-// Holds only until the game has been reported.
+// Holds only until the game has been reported. A suspend may have kept the best already.
 bool IsNewBest() {
   const GameMaster& hub = *GameMaster::Instance;
-  const int score = GameController::Instance->Score();
-  switch (hub.currentMode) {
-    case Mode::Classic: return score > hub.HighScoreClassic();
-    case Mode::Gravity: return score > hub.HighScoreGravity();
-    case Mode::_100Ball: return score > hub.HighScore100Ball();
-    default: return false;
-  }
+  const Mode mode = hub.currentMode;
+  const bool isPlayedForScore =
+      mode == Mode::Classic || mode == Mode::Gravity || mode == Mode::_100Ball;
+  return isPlayedForScore && GameController::Instance->Score() > hub.BestToBeat();
 }
 
 bool IsBankOpen() { return PlayUI::Instance->_pigBank->IsPigBankShow(); }

@@ -54,6 +54,8 @@ class FinishPanel : public Component {
 
   // Pause is (false, true), a win (true, true) and a loss (true, false).
   void ShowPanel(bool isShowFinish, bool isWin);
+  // The panel is up with a game's result, not paused.
+  bool IsFinishShown() const { return ActiveSelf() && HeaderFinish->ActiveSelf(); }
 
   void ButtonSound();
   void ButtonHome();

@@ -104,8 +104,7 @@ void PlayUI::OnUpdate() {
 void PlayUI::OnApplicationFocus(bool hasFocus) {
   if (hasFocus || _currentState != StatePlayPanel::Play || !ActiveInHierarchy()) return;
   const bool isShopping = shopPage->ActiveInHierarchy();
-  const bool isLeaving = _adCover->ActiveSelf() && _isCoverForInterstitial;
-  const bool isInAd = VideoReward::IsShowVideo() || isLeaving;
+  const bool isInAd = VideoReward::IsShowVideo() || IsLeavingGame();
   if (!PreviewIsShow() && !isShopping && !isInAd) PauseUnlessBlocked();
 }
 
@@ -140,7 +139,11 @@ void PlayUI::PauseUnlessBlocked() {
 
 void PlayUI::OnApplicationPause(bool isPaused) {
   GameController::SetListening(this, &PlayUI::ChangeScore, !isPaused);
+  // The system may end a suspended game, and with it the game that a skin was tried for.
+  if (isPaused && ActiveInHierarchy() && IsGameOverOnScreen()) ResetBallOneTime();
 }
+
+bool PlayUI::IsGameOverOnScreen() const { return _FinishPanel->IsFinishShown() || IsLeavingGame(); }
 
 void PlayUI::ChangeState(StatePlayPanel newState) {
   const StatePlayPanel oldState = std::exchange(_currentState, newState);

@@ -166,6 +166,10 @@ class PlayUI : public Component {
   // input, so that a second tap cannot skip a level or pay for what a video has just earned. ---
 
   void AfterInterstitial(const std::string& placement, Action action);
+  // An interstitial is under way that leads out of a finished or given-up game.
+  bool IsLeavingGame() const;
+  // The finish panel shows the game's result, or the player is leaving the game.
+  bool IsGameOverOnScreen() const;
   void AfterVideo(const std::string& placement, Action finish, Action close = {});
   // What both ruby videos pay, with its popup.
   static void GrantVideoRubies();
@@ -252,7 +256,7 @@ class PlayUI : public Component {
   bool saveStatePlane = false;
   // The game clock was stopped because something covers the game.
   bool _isHeld = false;
-  // The ad cover waits for an interstitial, which leads out of a finished or given-up game.
+  // The ad cover waits for an interstitial, not a video.
   bool _isCoverForInterstitial = false;
   // Wins in a row that went on without an interstitial.
   int countInter = 0;

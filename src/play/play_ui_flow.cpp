@@ -40,6 +40,8 @@ void PlayUI::AfterInterstitial(const std::string& placement, Action action) {
   IntertitialAds::ShowInterstitial(placement, UncoverThen(std::move(action)));
 }
 
+bool PlayUI::IsLeavingGame() const { return _adCover->ActiveSelf() && _isCoverForInterstitial; }
+
 void PlayUI::AfterVideo(const std::string& placement, Action finish, Action close) {
   _adCover->SetActive(true);
   _isCoverForInterstitial = false;

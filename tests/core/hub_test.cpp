@@ -29,13 +29,38 @@ TEST(PlayerRecord, ReadsBackWhatItWrote) {
   EXPECT_TRUE(record.ToJson().ends_with(R"("TotalStarsRed":3,"TotalXmasBall":0,"HasVip":true})"));
 }
 
-TEST(PlayerRecord, OddTextsAreMendedOrRefused) {
+TEST(PlayerRecord, OddTextsAreMendedPartlyReadOrRefused) {
   for (const char* text : {"", "{}", R"({"NewItems":null,"Stars":null,"HasVip":true,"Later":[1]})",
                            R"({"BallType":99,"SizeBall":30,"EffectType":-1})"}) {
-    EXPECT_EQ(PlayerData::FromJson(text), PlayerData()) << text;
+    std::vector<std::string> unread;
+    EXPECT_EQ(PlayerData::FromJson(text, &unread), PlayerData()) << text;
+    EXPECT_TRUE(unread.empty()) << text;
   }
-  for (const char* text :
-       {"{", "[]", "null", R"({"Gem":"many"})", R"({"Stars":[1,{}]})", R"({"Gem":1.5})"}) {
+  // What cannot be read as its type keeps its default, and the rest is read.
+  PlayerData withBalls;
+  withBalls.Balls = {{BallType::Flower, 18}, {BallType::Pentagon, 24}};
+  const struct {
+    const char* text;
+    PlayerData read;
+    std::vector<std::string> unread;
+  } partly[] = {
+      {R"({"Gem":"many","Vip":4})", {.Vip = 4}, {"Gem"}},
+      {R"({"StarBarCycle":null,"Gem":1.5,"Stars":[1,{},2.5,3],"YCoin":2})",
+       {.Stars = {1, 0, 0, 3}, .YCoin = 2},
+       {"Gem", "Stars", "StarBarCycle"}},
+      {R"({"Items":[7,true],"NewItems":"x","IsPack":1})",
+       {.Items = {7, 5}},
+       {"Items", "NewItems", "IsPack"}},
+      {R"({"Balls":[{"Type":1,"Size":null},7,{"Type":2,"Size":24.0}],"ListPhotoSave":[null]})",
+       withBalls,
+       {"Balls", "ListPhotoSave"}},
+  };
+  for (const auto& [text, read, unread] : partly) {
+    std::vector<std::string> names;
+    EXPECT_EQ(PlayerData::FromJson(text, &names), read) << text;
+    EXPECT_EQ(names, unread) << text;
+  }
+  for (const char* text : {"{", "[]", "null", "7", R"("{\"Gem\":9}")"}) {
     EXPECT_EQ(PlayerData::FromJson(text), std::nullopt) << text;
   }
 }

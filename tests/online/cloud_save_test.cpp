@@ -16,21 +16,6 @@ using Json = nlohmann::ordered_json;
 
 class Cloud : public OnlineTest {
  protected:
-  void OpenPopup() {
-    if (!IsShown("SettingsPopup")) Go({"OpenSettings"});
-    Go({"OpenCloud"});
-  }
-  void Upload() {
-    OpenPopup();
-    Go({"Btn_Right", "Btn_Right"});
-  }
-  void Download() {
-    OpenPopup();
-    Go({"Btn_Left", "Btn_Right"});
-  }
-  static Reply Envelope(const Json& snapshot) {
-    return {200, Json{{"deviceId", "d"}, {"id", "p1"}, {"data", snapshot.dump()}}.dump()};
-  }
   static Reply WithPlayer(const Json& player) {
     return Envelope({{"listString", {{"Player", player}}}, {"listInt", {{"avatar", 5}}}});
   }
@@ -43,11 +28,6 @@ class Cloud : public OnlineTest {
       if (!envelope["data"].is_null()) save = request.body;
       return Reply{200, save};
     });
-  }
-  void Redeem(std::string_view code) {
-    Go({"OpenSettings", "OpenGiftCode", "GiftCode"});
-    game->Type(code);
-    Go({"EnterCode"});
   }
   // The trip's first chest, wherever its map has scrolled to.
   BtnChest& OpenTrip() {
@@ -408,7 +388,7 @@ TEST_F(Cloud, FailuresLeaveTheStoreUntouched) {
       {Envelope({{"other", 1}}), kUnreadable},
       {Envelope({{"listInt", {{"avatar", 5}, {"frame", "1"}}}}), kUnreadable},
       {Envelope({{"listInt", {{"Player", 5}}}}), kUnreadable},
-      {WithPlayer(R"({"Gem":"many"})"), kUnreadable},
+      {WithPlayer("[]"), kUnreadable},
       {WithPlayer(""), kUnreadable},
       {WithPlayer(R"({"a":)" + deep + R"(,"b":1})"), kUnreadable},
       {{200, ""}, ""},

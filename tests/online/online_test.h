@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "play/play_test.h"
 #include "support/web_peer.h"
 
@@ -60,6 +62,30 @@ class OnlineTest : public PlayTest {
     const std::string message = TextOf("Message");
     Go({"CloseMessage"});
     return message;
+  }
+
+  // The cloud popup's way to each request, from the menu or the settings.
+  void OpenPopup() {
+    if (!IsShown("SettingsPopup")) Go({"OpenSettings"});
+    Go({"OpenCloud"});
+  }
+  void Upload() {
+    OpenPopup();
+    Go({"Btn_Right", "Btn_Right"});
+  }
+  void Download() {
+    OpenPopup();
+    Go({"Btn_Left", "Btn_Right"});
+  }
+  static Reply Envelope(const nlohmann::ordered_json& snapshot) {
+    return {
+        200,
+        nlohmann::ordered_json{{"deviceId", "d"}, {"id", "p1"}, {"data", snapshot.dump()}}.dump()};
+  }
+  void Redeem(std::string_view code) {
+    Go({"OpenSettings", "OpenGiftCode", "GiftCode"});
+    game->Type(code);
+    Go({"EnterCode"});
   }
 
   WebPeer peer;

@@ -25,18 +25,6 @@ class KeptTest : public PlayTest, public testing::WithParamInterface<StepCase<Ke
   void NoDoubleForAClaimByVideo();
   void MessagesWaitTheirTurn();
   void BankFillKeptWithTheWin();
-
- protected:
-  // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
-  // left. Then starts it again on the same folder.
-  void Kill() {
-    const fs::path data = options.dataFolder, left = folder.Path() / "left";
-    fs::copy(data, left, fs::copy_options::recursive);
-    Quit();
-    fs::remove_all(data);
-    fs::rename(left, data);
-    Start();
-  }
 };
 
 void KeptTest::SuspendedDouble() {

@@ -1,6 +1,8 @@
 // The fixture for tests of the play screen.
 #pragma once
 
+#include <filesystem>
+
 #include "board/board.h"
 #include "board/fire_point_controller.h"
 #include "board/level_data.h"
@@ -88,6 +90,16 @@ class PlayTest : public GameTest {
       return State() == StatePlayPanel::Win;
     };
     ASSERT_TRUE(game->WaitUntil(breakAll, 60));
+  }
+  // Ends the game as a phone ends a suspended one: what the last frame committed is all that is
+  // left. Then starts it again on the same folder.
+  void Kill() {
+    const std::filesystem::path data = options.dataFolder, left = folder.Path() / "left";
+    std::filesystem::copy(data, left, std::filesystem::copy_options::recursive);
+    Quit();
+    std::filesystem::remove_all(data);
+    std::filesystem::rename(left, data);
+    Start();
   }
   void ClosePopups() {
     for (int presses = 0; presses < 5 && AnyWithTag(kPopupTag); ++presses) {

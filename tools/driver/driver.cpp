@@ -53,6 +53,8 @@ Driver::Driver(Options options) : _application(Driven(options)) {
 
 Driver::~Driver() = default;
 
+void Driver::Quit() { _application.Stop(); }
+
 void Driver::Frame() { World::Current().RunFrame(Time::kFixedStep); }
 
 void Driver::Wait(double seconds) {

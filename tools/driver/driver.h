@@ -18,6 +18,8 @@ class Driver {
   // Runs the first frames, after which the player could touch the screen.
   explicit Driver(Options options);
   ~Driver();
+  // Quits as the game does, and throws as it does when progress could not be saved.
+  void Quit();
 
   void Frame();
   void Wait(double seconds);

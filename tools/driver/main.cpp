@@ -12,5 +12,6 @@ int main(int count, char** arguments) {
          !engine::World::Current().QuitIsRequested() && std::getline(std::cin, line);) {
       if (!line.empty()) std::cout << quindle::ExecuteCommand(driver, line) << std::endl;
     }
+    driver.Quit();
   });
 }

@@ -29,6 +29,7 @@
 #include "platform/device.h"
 #include "platform/local/local_web_service.h"
 #include "platform/settings.h"
+#include "play/finish_panel.h"
 #include "play/play_ui.h"
 
 namespace quindle {
@@ -44,15 +45,28 @@ constexpr double kCheckInRereads = 1;
 // Seconds: what the arithmetic of a countdown may leave over.
 constexpr double kSlack = 1e-6;
 
-// The score of the Classic or Gravity game that is lost on the screen, at its revive offer, which
-// the screen shows as the best when it is higher.
-std::optional<int> ScoreAtRevive() {
+// The score of the Classic, Gravity or 100-balls game on the screen, which the screen shows as the
+// best when it is higher, and which the game keeps as the best however it is left.
+std::optional<int> ScoreOnScreen() {
   const Mode mode = GameMaster::Instance->currentMode;
-  if (!UIManager::Instance->IsPlayScene() || (mode != Mode::Classic && mode != Mode::Gravity) ||
-      PlayUI::Instance->currentState() != StatePlayPanel::Lose) {
+  if (!UIManager::Instance->IsPlayScene() ||
+      (mode != Mode::Classic && mode != Mode::Gravity && mode != Mode::_100Ball)) {
     return std::nullopt;
   }
   return GameController::Instance->Score();
+}
+
+int BestOf(const PlayerData& record, Mode mode) {
+  if (mode == Mode::Classic) return record.HighScoreClassic;
+  return mode == Mode::Gravity ? record.HighScoreGravity : record.HighScore100Ball;
+}
+
+// The game on the screen is over, or the player is leaving it: a skin tried for it has had its
+// game.
+bool IsGameOverOnScreen() {
+  if (!UIManager::Instance->IsPlayScene()) return false;
+  const PlayUI& ui = *PlayUI::Instance;
+  return ui._FinishPanel->IsFinishShown() || ui.IsLeavingGame();
 }
 
 // Milliseconds, as the mission stores them.
@@ -116,20 +130,31 @@ void Monkey::CheckSuspendKeeps() const {
   if (VideoReward::IsRewardOwed()) {
     throw Finding("a suspended game owes the reward of a video that was watched to its end");
   }
-  if (const std::optional<int> score = ScoreAtRevive()) {
+  if (const std::optional<int> score = ScoreOnScreen()) {
     const Mode mode = GameMaster::Instance->currentMode;
-    const int best = mode == Mode::Classic ? held.HighScoreClassic : held.HighScoreGravity;
-    if (best < *score) {
-      throw Finding(fmt::format("a suspended game at its revive offer keeps a best of {}, not {}",
-                                best, *score));
+    if (const int best = BestOf(held, mode); best < *score) {
+      throw Finding(fmt::format("a suspended game of {} keeps a best of {}, not the {} shown",
+                                PlayUI::LevelName(), best, *score));
     }
   }
+  CheckSuspendEndsTrial();
   if (const std::optional<long> part = TimeMissionPart()) {
     const long kept = DeviceStore().GetInt(DailyMission::keyTimeQuest);
     if (kept != *part) {
       throw Finding(fmt::format(
           "a suspended game keeps {} ms of the time mission's minute, not the {} ms counted", kept,
           *part));
+    }
+  }
+}
+
+void Monkey::CheckSuspendEndsTrial() const {
+  if (!IsGameOverOnScreen() || !GameMaster::Instance->isGamePlayed) return;
+  ++_tally.events["suspends of a game that is over"];
+  for (const char* key : {"UseWatchAdsBall", "UseWatchAdseffect"}) {
+    if (DeviceStore().GetInt(key) == 1) {
+      throw Finding(fmt::format(
+          "a suspended game that is over keeps the trial {} for the game after it", key));
     }
   }
 }

@@ -112,6 +112,16 @@ void PlayUntilKilled(std::uint64_t seed, const Setup& setup, const fs::path& fol
   for (;;) pause();
 }
 
+// The exit status of a child that found a fault, as after a suspend, and printed it.
+constexpr int kFoundFault = 3;
+
+std::string WhyItEnded(int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kFoundFault) {
+    return "the game found the fault above before it was killed";
+  }
+  return "the game ended before it was killed";
+}
+
 // The life counts from the byte that the child writes or, `fromLaunch`, from before its start-up.
 void KillAfter(std::chrono::microseconds life, bool fromLaunch,
                const std::function<void(int ready)>& play) {
@@ -122,9 +132,9 @@ void KillAfter(std::chrono::microseconds life, bool fromLaunch,
   if (child < 0) throw std::runtime_error("cannot start a process");
   if (child == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    RunProgram("the game to be killed", [&] { play(ready[1]); });
+    const int failed = RunProgram("the game to be killed", [&] { play(ready[1]); });
     Trail::Print();
-    _exit(1);
+    _exit(failed ? kFoundFault : 1);
   }
   close(ready[1]);
   char byte = 0;
@@ -134,9 +144,8 @@ void KillAfter(std::chrono::microseconds life, bool fromLaunch,
   close(ready[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!isUp || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-    throw Finding("the game ended before it was killed");
-  }
+  if (!isUp || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+    throw Finding(WhyItEnded(status));
 }
 
 void Examine(const fs::path& folder, Tally& tally) {

@@ -68,6 +68,7 @@ void Monkey::Restart() {
     WatchBonusTime();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
+  if (afterStart) afterStart();
 }
 
 void Monkey::Play(long inputs) {

@@ -41,6 +41,8 @@ class Monkey {
 
   // Just before the game starts, while its files are free.
   std::function<void(Options&)> beforeStart;
+  // Just after it has started.
+  std::function<void()> afterStart;
   // Of the server's answers, from the next start on.
   int damagedAnswerPercent = 0;
   // The chance that it looks at the screen when its mood changes. Drawing is slow.
@@ -103,9 +105,12 @@ class Monkey {
   [[noreturn]] void DeadEnd(std::string_view what) const;
   void WatchStore();
   // Right after a suspend, since the game may be ended without another frame: the store holds the
-  // record as the game holds it, no watched video's reward is owed, the best score shown at a
-  // revive offer is kept, and so is the part of a minute that the time mission has counted.
+  // record as the game holds it, no watched video's reward is owed, the score of a Classic,
+  // Gravity or 100-balls game on the screen is kept as the best when it is higher, and so is the
+  // part of a minute that the time mission has counted.
   void CheckSuspendKeeps() const;
+  // Also right after a suspend: a game that is over, or being left, keeps no skin's trial.
+  void CheckSuspendEndsTrial() const;
   // After every frame: while the free-ball bonus stays on, its time left does not grow. Only a new
   // video starts it again, and the offer is locked until the bonus is off.
   void WatchBonusTime();

@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "board/map_loaders.h"
 #include "core/game_master.h"
 #include "engine/assets.h"
+#include "engine/json_depth.h"
 #include "monkey/mutation.h"
 #include "monkey/trail.h"
 #include "platform/desktop/sqlite_store.h"
@@ -80,6 +83,7 @@ void Vandal::Play(long inputs) {
     DamageSave(options);
     DamageRemoteValues(_folder / "remote_config.json");
   };
+  _monkey.afterStart = [this] { CheckRecordIsKept(); };
   while (_tally.inputs < end) {
     _monkey.Restart();
     _monkey.favourites = _dice.OneOf<std::vector<std::string_view>>({{},
@@ -95,6 +99,7 @@ void Vandal::Play(long inputs) {
     _monkey.Play(30);
   }
   _monkey.beforeStart = {};
+  _monkey.afterStart = {};
 }
 
 void Vandal::DamageSave(Options& options) {
@@ -119,6 +124,13 @@ void Vandal::DamageSave(Options& options) {
     _tally.damagedKeys.insert(WithoutNumbers(key));
     ++_tally.events["damaged store values"];
   }
+  // The options are written over the store.
+  const StoreEntries& first =
+      options.store.contains(GameMaster::playerKey) ? options.store : entries;
+  const auto started = first.find(GameMaster::playerKey);
+  const auto* record =
+      started == first.end() ? nullptr : std::get_if<std::string>(&started->second);
+  _startRecord = record ? *record : "";
 }
 
 void Vandal::DamageRemoteValues(const std::filesystem::path& file) {
@@ -128,6 +140,22 @@ void Vandal::DamageRemoteValues(const std::filesystem::path& file) {
   Trail::Add("the remote values become " + damaged);
   std::ofstream(file) << damaged;
   ++_tally.events["damaged remote files"];
+}
+
+// A record that is still a JSON object keeps what of it can be read: its rubies at least, which
+// nothing at start-up takes away.
+void Vandal::CheckRecordIsKept() const {
+  if (IsNestedTooDeep(_startRecord)) return;
+  const auto record = nlohmann::json::parse(_startRecord, nullptr, false);
+  if (!record.is_object()) return;
+  const auto rubies = record.find("Gem");
+  if (rubies == record.end() || !rubies->is_number_integer()) return;
+  const auto stored = rubies->get<std::int64_t>();
+  if (stored > std::numeric_limits<int>::max() || stored < std::numeric_limits<int>::min()) return;
+  if (GameMaster::Instance->Gem() < stored) {
+    throw Finding(fmt::format("the game started with {} rubies of a record that holds {}",
+                              GameMaster::Instance->Gem(), stored));
+  }
 }
 
 void Vandal::StartDamagedMap() {

@@ -15,6 +15,7 @@ class Vandal {
   void DamageSave(Options& options);
   void DamageRemoteValues(const std::filesystem::path& file);
   void StartDamagedMap();
+  void CheckRecordIsKept() const;
 
   Monkey& _monkey;
   Dice& _dice;
@@ -22,6 +23,8 @@ class Vandal {
   std::filesystem::path _folder;
   // As the round began with them.
   std::string _remoteValues;
+  // The player record that the game last started on; empty when there was none.
+  std::string _startRecord;
 };
 
 }  // namespace quindle

@@ -76,8 +76,9 @@ Database::Database(const fs::path& file, const char* schema) {
     // Closing must leave the damaged file and its journal exactly as they are.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     _connection.reset();
+    _setAsideAs = SetAside(file);
     engine::Log::Problem("{} is damaged ({}); it is kept as {}", file.string(), error.what(),
-                         SetAside(file).string());
+                         _setAsideAs.string());
     Open(file, schema);
   }
 }

@@ -57,6 +57,8 @@ class Database {
   Statement Prepare(const char* sql);
   // Whether the file could only be opened for reading, as when it belongs to another user.
   bool IsReadOnly() const;
+  // Where a damaged file was kept at the opening; empty when it was sound.
+  const std::filesystem::path& SetAsideAs() const { return _setAsideAs; }
 
  private:
   struct Close {
@@ -68,6 +70,7 @@ class Database {
   bool IsEmpty();
 
   std::unique_ptr<sqlite3, Close> _connection;
+  std::filesystem::path _setAsideAs;
 };
 
 }  // namespace platform

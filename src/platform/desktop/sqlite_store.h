@@ -11,6 +11,7 @@ class SqliteStore final : public StoreBackend {
 
   StoreEntries ReadAll() override;
   void Write(const StoreEntries& entries, const std::set<std::string>& changedKeys) override;
+  std::string SetAsideAs() const override { return _database.SetAsideAs().filename().string(); }
 
  private:
   Database _database;

@@ -26,10 +26,15 @@ namespace {
 using engine::Service;
 using engine::World;
 
-glm::ivec2 SizeThatFitsTheScreen() {
-  SDL_Rect screen{0, 0, 1920, 1080};
-  SDL_GetDisplayUsableBounds(0, &screen);
-  const int unit = std::max(std::min(screen.h * 9 / 10 / 16, screen.w / 9), 20);
+std::optional<engine::Viewport> UsableArea() {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return std::nullopt;
+  return engine::Viewport{area.x, area.y, area.w, area.h};
+}
+
+glm::ivec2 SizeThatFitsTheScreen(const std::optional<engine::Viewport>& usable) {
+  const engine::Viewport screen = usable.value_or(engine::Viewport{0, 0, 1920, 1080});
+  const int unit = std::max(std::min(screen.height * 9 / 10 / 16, screen.width / 9), 20);
   return {9 * unit, 16 * unit};
 }
 
@@ -58,6 +63,33 @@ engine::Viewport Letterbox(glm::ivec2 surface, float aspect) {
   return {(surface.x - width) / 2, (surface.y - height) / 2, width, height};
 }
 
+engine::Viewport PlaceWindow(glm::ivec2 size, const engine::Viewport& usable) {
+  if (size.x > usable.width || size.y > usable.height) {
+    const engine::Viewport fitted = Letterbox(
+        {usable.width, usable.height}, static_cast<float>(size.x) / static_cast<float>(size.y));
+    size = {fitted.width, fitted.height};
+  }
+  return {usable.x + (usable.width - size.x) / 2, usable.y + (usable.height - size.y) / 2, size.x,
+          size.y};
+}
+
+bool HasDisplayForMessages() {
+  const auto isSet = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+  };
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  const bool showsNothing =
+      driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+  return !showsNothing && (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"));
+}
+
+void ShowMessage(const std::string& title, const std::string& text) {
+  if (!HasDisplayForMessages()) return;
+  // SDL shows it with no window and before its video starts. An unreachable display shows nothing.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Window::Window(Kind kind, const std::string& title, std::optional<glm::ivec2> size) {
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -80,9 +112,14 @@ Window::Window(Kind kind, const std::string& title, std::optional<glm::ivec2> si
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  const glm::ivec2 chosen = size ? *size : SizeThatFitsTheScreen();
-  _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             chosen.x, chosen.y,
+  const std::optional<engine::Viewport> usable = UsableArea();
+  const glm::ivec2 chosen = size ? *size : SizeThatFitsTheScreen(usable);
+  // A window larger than the display would open with its top and bottom cut off.
+  const engine::Viewport place =
+      usable && kind == Kind::Visible
+          ? PlaceWindow(chosen, *usable)
+          : engine::Viewport{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, chosen.x, chosen.y};
+  _window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) {

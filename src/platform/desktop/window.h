@@ -15,12 +15,22 @@ namespace platform {
 
 // The largest rectangle of that aspect in the middle of a surface. Drawing and input both use it.
 engine::Viewport Letterbox(glm::ivec2 surface, float aspect);
+// Where a window of that size goes on the usable area of a display: in the middle, and shrunk to
+// the largest that fits, of the same shape, when it is larger.
+engine::Viewport PlaceWindow(glm::ivec2 size, const engine::Viewport& usable);
+
+// Whether a message box would reach the player: there is a display, and SDL is not told to use a
+// driver that shows nothing.
+bool HasDisplayForMessages();
+// Shows the text in a message box and waits until the player closes it, when there is a display.
+void ShowMessage(const std::string& title, const std::string& text);
 
 class Window {
  public:
   enum class Kind { Visible, Offscreen };
 
-  // Without a size, 9:16 and as tall as the screen comfortably allows. Throws with no display.
+  // Without a size, 9:16 and as tall as the screen comfortably allows. A visible window is fitted
+  // into the display. Throws with no display.
   Window(Kind kind, const std::string& title, std::optional<glm::ivec2> size);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
