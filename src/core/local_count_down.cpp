@@ -9,7 +9,10 @@
 namespace quindle {
 namespace {
 
-int Truncated(double value) { return static_cast<int>(std::clamp(value, -2e9, 2e9)); }
+// Seconds: what the arithmetic of the real clock may leave over.
+constexpr double kSlack = 1e-6;
+
+int Clamped(double seconds) { return static_cast<int>(std::clamp(seconds, -2e9, 2e9)); }
 
 }  // namespace
 
@@ -20,24 +23,34 @@ void LocalCountDown::SetDone(bool isDone) {
   OnStateChanged();
 }
 
-int LocalCountDown::SecondsLeft() const { return Truncated(TimeCount); }
+int LocalCountDown::SecondsLeft() const {
+  // A tick that comes a hair early on the clock still shows the second that it ends.
+  return Clamped(std::ceil(TimeCount - kSlack));
+}
 
 void LocalCountDown::StartCountDown(bool fromStart) {
   SetDone(false);
   if (fromStart) {
     TimeCount = MaxTime;
-    // A game that is killed never pauses, and must not come back to an older countdown's keys.
-    PutAway();
+    _count.Stop();
   }
-  if (!_count.IsRunning()) _count = StartRoutine(Count());
+  if (!_count.IsRunning()) RunFor(TimeCount - 1);
+  // A game that is killed never pauses, and must not come back to an older countdown's keys.
+  if (fromStart) PutAway();
+}
+
+void LocalCountDown::RunFor(double seconds) {
+  _endsAt = Time::Now(Clock::Real) + seconds;
+  _count = StartRoutine(Count());
 }
 
 Routine LocalCountDown::Count() {
   for (;;) {
-    TimeCount -= 1;
+    TimeCount = _endsAt - Time::Now(Clock::Real);
     OnTick(SecondsLeft());
-    if (TimeCount <= 0) break;
-    co_await RealSeconds(1);
+    if (TimeCount <= kSlack) break;
+    // Until the number shown goes down.
+    co_await RealSeconds(static_cast<float>(TimeCount - std::max(SecondsLeft() - 1, 0)));
   }
   // Let go first, so that a listener can start the next countdown.
   _count = {};
@@ -53,6 +66,7 @@ void LocalCountDown::StopImmediately() {
 
 void LocalCountDown::OnApplicationPause(bool isPaused) {
   if (isPaused) {
+    if (_count.IsRunning()) TimeCount = _endsAt - Time::Now(Clock::Real);
     _count.Stop();
     PutAway();
   } else if (IsAutoLoad) {
@@ -60,24 +74,38 @@ void LocalCountDown::OnApplicationPause(bool isPaused) {
   }
 }
 
-void LocalCountDown::PutAway() const {
-  DeviceStore().SetString(Key('l'), DateTime::Now().ToString());
-  DeviceStore().SetInt(Key('c'), SecondsLeft());
+// The moment stored is the one at which exactly the stored whole seconds were left, so that
+// neither the part of a second left nor the part of the clock's second is lost.
+void LocalCountDown::PutAway() {
+  const int seconds = SecondsLeft();
+  const DateTime at = DateTime::Now().AddSeconds(std::min(TimeCount - seconds, 0.0));
+  DeviceStore().SetString(Key('l'), at.ToString());
+  DeviceStore().SetInt(Key('p'), static_cast<int>(at.ticks % DateTime::kTicksPerSecond));
+  DeviceStore().SetInt(Key('c'), seconds);
 }
 
 void LocalCountDown::LoadData() {
   if (Done() && !IsContinue) return;
   Restore();
-  if (repeats || !Done()) StartCountDown(false);
+  if (!repeats && Done()) return;
+  SetDone(false);
+  // What is left was measured on the clock, so the second under way is not counted again.
+  _count.Stop();
+  RunFor(TimeCount);
 }
 
 void LocalCountDown::Restore() {
   const DateTime now = DateTime::Now();
-  const DateTime saved = DateTime::Parse(DeviceStore().GetString(Key('l'))).value_or(now);
+  const std::optional<DateTime> second = DateTime::Parse(DeviceStore().GetString(Key('l')));
+  const int part =
+      std::clamp<int>(DeviceStore().GetInt(Key('p')), 0, DateTime::kTicksPerSecond - 1);
+  const DateTime saved = second ? DateTime{second->ticks + part} : now;
   const double away = std::max(now.SecondsSince(saved), 0.0);
-  const int stored = DeviceStore().GetInt(Key('c'));
-  // Never more than a full period, which is all that a countdown can have put away.
-  const int left = stored == 0 ? MaxTime : std::min(stored, MaxTime);
+  // A countdown puts away no more than a full period less the second that its start counts, and
+  // one put away with nothing left has run out.
+  const int longest = std::max(MaxTime - 1, 0);
+  const int left =
+      DeviceStore().HasKey(Key('c')) ? std::min(DeviceStore().GetInt(Key('c')), longest) : longest;
   if (_isDebug) {
     Log::Info("Time save: {}", saved.ToString());
     Log::Info("Time: {} | total: {}", left, away);
@@ -91,7 +119,7 @@ void LocalCountDown::Restore() {
   SetDone(true);
   _count.Stop();
   OnComplete();
-  NumberTimeCount = MaxTime > 0 ? Truncated(std::floor((away - left) / MaxTime) + 1) : 1;
+  NumberTimeCount = MaxTime > 0 ? Clamped(std::floor((away - left) / MaxTime) + 1) : 1;
   TimeCount = left + static_cast<double>(MaxTime) * NumberTimeCount - away;
 }
 

@@ -5,8 +5,9 @@
 
 namespace quindle {
 
-// Its three store keys are the object's name followed by "l" (when it was put away), "c" (the
-// seconds it had left) and "d" (1 when done). Hiding the object stops it and drops its listeners.
+// Its store keys are the object's name followed by "l" (when it was put away, to the second), "p"
+// (the 100 ns ticks of that moment's part-second), "c" (the whole seconds that it had left then)
+// and "d" (1 when done). Hiding the object stops it and drops its listeners.
 class LocalCountDown : public Component {
  public:
   // Restore when the application resumes.
@@ -23,12 +24,12 @@ class LocalCountDown : public Component {
   Signal<int> OnTick;
   // Whole periods that ran out while away.
   int NumberTimeCount = 0;
-  // Seconds left.
+  // Seconds left, as of the last tick.
   double TimeCount = 0;
 
   bool Done() const;
   void SetDone(bool isDone);
-  // The first tick comes at once.
+  // The first tick comes at once, and counts the second under way.
   void StartCountDown(bool fromStart);
   void StopImmediately();
   void LoadData();
@@ -43,12 +44,17 @@ class LocalCountDown : public Component {
 
  private:
   std::string Key(char suffix) const { return object().Name() + suffix; }
+  // The number shown: the seconds left, counting the one under way.
   int SecondsLeft() const;
+  // Ticks until `seconds` from now have run out on the real clock.
+  void RunFor(double seconds);
   Routine Count();
-  void PutAway() const;
+  void PutAway();
   void Restore();
 
   Job _count;
+  // On the real clock, while the tick routine runs.
+  double _endsAt = 0;
 };
 
 }  // namespace quindle

@@ -88,6 +88,7 @@ void PlayUI::OnDestroy() {
 }
 
 void PlayUI::OnUpdate() {
+  ShowRubyVideosOfANewDay();
   if (!Input::BackPressed() || AnyWithTag(kPopupTag) || PreviewIsShow()) return;
   Input::ConsumeBack();
   switch (_currentState) {

@@ -189,6 +189,8 @@ class PlayUI : public Component {
   void WatchToGet();
   void Load();
   void Save() const;
+  // A screen left up across midnight shows the new day's count.
+  void ShowRubyVideosOfANewDay();
   // The dice.
   void WatchAddGet10Ball();
   void DiceHide();
@@ -282,8 +284,9 @@ class PlayUI : public Component {
   bool tryGoldenAim = false;
   Job _goldenAimShow;
   Tween _goldenAimMove;
-  // Ruby videos left today.
+  // Ruby videos left today, and the day of the year that they were read on.
   int _currenWatch = 0;
+  int _rubyVideosDay = 0;
   // The dice on show was rolled from the footer.
   bool IsGet10BallClick = false;
 };

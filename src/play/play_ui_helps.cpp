@@ -278,10 +278,15 @@ void PlayUI::ShowGoldenAim(bool isUseVideo) {
 
 void PlayUI::Load() {
   const Store& store = DeviceStore();
-  const bool isSameDay = store.GetInt(_dailyKey) == DateTime::Now().DayOfYear();
+  _rubyVideosDay = DateTime::Now().DayOfYear();
+  const bool isSameDay = store.GetInt(_dailyKey) == _rubyVideosDay;
   _currenWatch =
       isSameDay ? std::clamp(store.GetInt(_indexGet), 0, kRubyVideosPerDay) : kRubyVideosPerDay;
   _textVideo->SetNumber(_currenWatch);
+}
+
+void PlayUI::ShowRubyVideosOfANewDay() {
+  if (DateTime::Now().DayOfYear() != _rubyVideosDay) Load();
 }
 
 void PlayUI::Save() const {

@@ -97,9 +97,9 @@ TEST_F(SharedServices, TheCountdownDeductsTheTimeAway) {
     const char* stamp;
     int left, completions, periods;
   } cases[] = {
-      {true, 600, 100, nullptr, 399, 0, 0},   {true, 600, 700, nullptr, -201, 1, 0},
-      {false, 600, 1500, nullptr, 199, 1, 2}, {true, 600, -999, nullptr, 499, 0, 0},
-      {true, 600, 100, "1 mars", 499, 0, 0},  {false, 0, 700, nullptr, -701, 2, 1},
+      {true, 600, 100, nullptr, 400, 0, 0},   {true, 600, 700, nullptr, -200, 1, 0},
+      {false, 600, 1500, nullptr, 200, 1, 2}, {true, 600, -999, nullptr, 500, 0, 0},
+      {true, 600, 100, "1 mars", 500, 0, 0},  {false, 0, 700, nullptr, -700, 2, 1},
   };
   StartAtMenu();
   for (const auto& test : cases) {

@@ -1,7 +1,7 @@
 // What the player has earned is kept: a suspend leaves it all in the store, the free-ball bonus
-// lasts exactly as long as its countdown, the check-in locks no claim for longer than its period,
-// a first clear fills the ruby bank with the stars that the level records, and the device and the
-// profile service end on the same profile.
+// lasts exactly as long as its countdown, which nothing but a new video sets back, the check-in
+// locks no claim for longer than its period, a first clear fills the ruby bank with the stars that
+// the level records, and the device and the profile service end on the same profile.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -41,6 +41,9 @@ using Json = nlohmann::json;
 // reads the last claim again, as a clock that was set back needs; until then, and for the frame
 // after, the page still counts from the claim that it read before.
 constexpr double kCheckInRereads = 1;
+
+// Seconds: what the arithmetic of a countdown may leave over.
+constexpr double kSlack = 1e-6;
 
 // The score of the Classic, Gravity or 100-balls game on the screen, which the screen shows as the
 // best when it is higher, and which the game keeps as the best however it is left.
@@ -91,6 +94,12 @@ std::string Differences(const std::string& held, const std::string& stored) {
     }
   }
   return fmt::format("{}", fmt::join(keys, "; "));
+}
+
+// The countdown of the free-ball bonus, while the bonus is on.
+const LocalCountDown* BonusCountDown() {
+  const GenFollowData* board = GenFollowData::Instance.Get();
+  return board && board->IsBonus ? board->bonusCountDown.Get() : nullptr;
 }
 
 using KeptPlayer = platform::LocalWebService::Player;
@@ -171,6 +180,39 @@ void Monkey::CheckBonusIsItsCountdown() {
     throw Finding(fmt::format("the free-ball offer is {} while its countdown is {}",
                               isCounting ? "open" : "locked", isCounting ? "running" : "done"));
   }
+}
+
+void Monkey::WatchBonusTime() {
+  const LocalCountDown* countDown = BonusCountDown();
+  if (!countDown) return _bonusLeft.reset();
+  const double left = countDown->TimeCount;
+  if (_bonusLeft && left > *_bonusLeft + kSlack) {
+    throw Finding(fmt::format(
+        "the free-ball bonus has {:.2f} s left, after {:.2f} s, with no video in between", left,
+        *_bonusLeft));
+  }
+  _bonusLeft = left;
+}
+
+bool Monkey::SuspendAtTheBonusEnd() {
+  const LocalCountDown* countDown = BonusCountDown();
+  if (!countDown || countDown->Done()) return false;
+  const double away = std::max(countDown->TimeCount - _dice.Float(0.2f, 2.5f), 0.0);
+  Note(fmt::format("suspend for {:.2f} s, near the end of the free-ball bonus", away));
+  ++_tally.events["suspends near the end of the free-ball bonus"];
+  _game->Suspend();
+  CheckSuspendKeeps();
+  _game->MoveClock(away);
+  _game->Resume();
+  for (int more = _dice.Int(1, 3); more > 0; --more) {
+    Pass(_dice.OneOf({0.0, 0.1, 0.4}));
+    const double again = _dice.OneOf({0.0, 0.3, 1.0});
+    Note(fmt::format("suspend for {:.1f} s", again));
+    _game->Suspend();
+    _game->MoveClock(again);
+    _game->Resume();
+  }
+  return true;
 }
 
 void Monkey::CheckCheckInLock() const {

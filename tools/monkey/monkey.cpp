@@ -57,12 +57,15 @@ void Monkey::Restart() {
 
   _ledger.reset();
   _stillness = {};
+  // A damaged store may hold any countdown.
+  if (beforeStart) _bonusLeft.reset();
   WatchStore();
   World::Current().onCommit.Add(&World::Current(), [this] {
     // The last commit comes from a destructor.
     if (!_bot) return;
     WatchStore();
     _stillness.Check();
+    WatchBonusTime();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
   if (afterStart) afterStart();
@@ -267,6 +270,7 @@ void Monkey::Interrupt() {
     Note("lose the focus");
     return _game->Blur();
   }
+  if (_dice.Percent(25) && SuspendAtTheBonusEnd()) return;
   Note("suspend and resume");
   _game->Suspend();
   CheckSuspendKeeps();

@@ -94,6 +94,9 @@ class Monkey {
   void TypeSomething();
   void Interrupt();
   void MoveClock();
+  // With the free-ball bonus running: suspends that bring it to the last part of its last second,
+  // and one more right then. Answers whether it did.
+  bool SuspendAtTheBonusEnd();
   Vec2 Anywhere();
 
   bool TapNamed(std::initializer_list<std::string_view> prefixes);
@@ -108,6 +111,9 @@ class Monkey {
   void CheckSuspendKeeps() const;
   // Also right after a suspend: a game that is over, or being left, keeps no skin's trial.
   void CheckSuspendEndsTrial() const;
+  // After every frame: while the free-ball bonus stays on, its time left does not grow. Only a new
+  // video starts it again, and the offer is locked until the bonus is off.
+  void WatchBonusTime();
   // While the check-in page is up: its claim is locked for no longer than a period.
   void CheckCheckInLock() const;
   // When the device has nothing left to tell the stand-in profile service, nor waits for an answer:
@@ -140,6 +146,8 @@ class Monkey {
   std::int64_t _sceneFrame = -1;
   // On the real clock.
   double _clockSetBackAt = -1e9;
+  // Seconds, as of the last frame that had the free-ball bonus on.
+  std::optional<double> _bonusLeft;
 };
 
 }  // namespace quindle

@@ -68,8 +68,10 @@ Routine ShopPage::LayOutAndHide() {
   SetActive(false);
 }
 
-// Late, so that an open drop-down has had the key first.
 void ShopPage::OnLateUpdate() {
+  // A page left open across midnight shows the new day's count.
+  if (DateTime::Now().DayOfYear() != _loadedDay) LoadVideosLeft();
+  // Late, so that an open drop-down has had the key first.
   if (TakeBackKey(object())) SetActive(false);
 }
 
@@ -117,7 +119,8 @@ Routine ShopPage::OpenTabBallWhenReady() {
 // A game that runs across midnight starts the new day with its full count.
 void ShopPage::LoadVideosLeft() {
   const Store& store = DeviceStore();
-  const bool isSameDay = store.GetInt(_dailyKey) == DateTime::Now().DayOfYear();
+  _loadedDay = DateTime::Now().DayOfYear();
+  const bool isSameDay = store.GetInt(_dailyKey) == _loadedDay;
   _currenWatch = isSameDay ? std::clamp(store.GetInt(_indexGet), 0, kVideosPerDay) : kVideosPerDay;
   ShowVideosLeft();
 }

@@ -67,6 +67,8 @@ class ShopPage : public Component {
 
   // Free-ruby videos left today.
   int _currenWatch = kVideosPerDay;
+  // The day of the year that the count was read on.
+  int _loadedDay = 0;
   std::vector<Handle<BallItem>> _balls;
   std::vector<Handle<EffectItem>> listeffects;
   // Whether the camera was orthographic when the page was last shown.

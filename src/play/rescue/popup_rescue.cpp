@@ -15,21 +15,26 @@ RescueMapController& Rescue() { return *RescueMapController::Instance; }
 
 void PopupRescue::OnShow() {
   timerIsRunning = Rescue().heart <= 0;
-  // The extra second lets the controller's own check give the heart first.
-  timeRemaining = static_cast<float>(Rescue().GetCountDownHeartTime() + 1);
+  CountDown();
   ShowHearts();
   ShowLevel();
 }
 
 void PopupRescue::OnUpdate() {
-  if (timerIsRunning) {
-    timeRemaining -= Time::Delta();
-    // After a suspension the heart can be back long before this count is over.
-    timerIsRunning = timeRemaining > 0 && Rescue().heart <= 0;
-    if (!timerIsRunning) Log::Info("Time has run out!");
-  }
+  CountDown();
   ShowHearts();
   if (_shownLevel != Rescue().levelSelected) ShowLevel();
+}
+
+// The hearts come back by the local clock, which goes on while the game is put away and may be
+// set, so the count is read from it, not kept apart.
+void PopupRescue::CountDown() {
+  if (!timerIsRunning) return;
+  // The heart comes with the count's end, not at the controller's next check.
+  if (Rescue().GetCountDownHeartTime() <= 0) Rescue().CheckAddHeart();
+  timeRemaining = static_cast<float>(Rescue().GetCountDownHeartTime());
+  timerIsRunning = timeRemaining > 0 && Rescue().heart <= 0;
+  if (!timerIsRunning) Log::Info("Time has run out!");
 }
 
 void PopupRescue::ShowHearts() {

@@ -20,10 +20,11 @@ class PopupRescue : public Component {
   void OnUpdate() override;
 
  private:
+  void CountDown();
   void ShowHearts();
   void ShowLevel();
 
-  // Seconds until the next heart, counted only while there is none.
+  // Whole seconds until the next heart, counted only while there is none.
   float timeRemaining = 10;
   bool timerIsRunning = false;
   int _shownLevel = 0;
