@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 5> kNumbered{"Chest", "chestxmas", "StarR
 
 // The free-ball bonus's countdown keeps its object's name followed by one of these letters.
 constexpr std::string_view kCountDown = "BonusCountDown";
-constexpr std::string_view kCountDownSuffixes = "cdl";
+constexpr std::string_view kCountDownSuffixes = "cdlp";
 
 bool IsNumbered(std::string_view key, std::string_view prefix) {
   return key.size() > prefix.size() && key.starts_with(prefix) &&
