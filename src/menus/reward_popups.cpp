@@ -41,6 +41,7 @@ void NormalReward::GetReward(TypeReward type, int number, bool isBoth) {
   }
   SetAmount(number);
   Open();
+  ++_opened;
   countRubyReward = number;
   currenttypeReward = type;
 }

@@ -50,6 +50,8 @@ class NormalReward : public RewardPopup {
   void GetRewardFullInTurn(TypeReward type, int number);
   // Rewards granted and not yet shown, besides the one on screen.
   std::size_t Waiting() const { return _waiting.size(); }
+  // Rewards opened so far.
+  int Opened() const { return _opened; }
   void X2Reward();
   void OnClosePig();
 
@@ -61,6 +63,7 @@ class NormalReward : public RewardPopup {
 
   // Granted already, and waiting for their popup.
   std::vector<DailyReward> _waiting;
+  int _opened = 0;
   int countRubyReward = 0;
   TypeReward currenttypeReward = TypeReward::Gem;
 };

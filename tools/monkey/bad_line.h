@@ -6,7 +6,8 @@
 
 namespace quindle {
 
-// Stands between the game and the web. Answers come late or never, and some of them damaged.
+// Stands between the game and the web. Answers come late or never, and some of them damaged. Some
+// profile requests are refused before they reach the service, as a host that is down refuses them.
 class BadLine final : public platform::Http, public engine::Trackable {
  public:
   // Takes the place of the running game's own service. `damaged` counts the damaged answers.
@@ -23,9 +24,13 @@ class BadLine final : public platform::Http, public engine::Trackable {
 
   void Deliver();
   void Damage(platform::HttpResponse& response);
+  // The answer of a host that is down, for a request that it refuses.
+  std::optional<platform::HttpResponse> Refusal(const platform::HttpRequest& request);
 
   platform::Http& _real;
   Dice _dice;
+  // Of their own, so that the other answers come as they did before there were refusals.
+  Dice _refusals;
   int _damagedPercent;
   long& _damaged;
   std::vector<engine::Handle<Call>> _calls;
