@@ -112,8 +112,10 @@ void RequestVideoReward(int countRetry);
 void HandleClosed() {
   Log::Info("HandleRewardBasedVideoClosed event received");
   SetLoadingShown(true);
-  // The old amount is not shown while a doubling is about to rewrite it.
-  if (NormalReward* popup = NormalReward::Instance.Get(); popup && popup->IsShow()) {
+  // The old amount is not shown while a doubling is about to rewrite it. Another video leaves the
+  // popup alone, which is showing some other reward.
+  if (NormalReward* popup = NormalReward::Instance.Get();
+      popup && popup->IsShow() && popup->IsDoubling()) {
     popup->_number->SetActive(false);
     popup->addinationObjects->SetActive(false);
   }

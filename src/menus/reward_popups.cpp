@@ -42,6 +42,7 @@ void NormalReward::GetReward(TypeReward type, int number, bool isBoth) {
   SetAmount(number);
   Open();
   ++_opened;
+  _isDoubling = false;
   countRubyReward = number;
   currenttypeReward = type;
 }
@@ -58,15 +59,24 @@ void NormalReward::GetRewardFullInTurn(TypeReward type, int number) {
 
 // However the last popup was closed, the next one comes after it.
 void NormalReward::OnUpdate() {
-  if (_waiting.empty() || IsShow()) return;
+  if (_waiting.empty() || IsShow() || VideoReward::IsUnderWay()) return;
   const DailyReward next = _waiting.front();
   _waiting.erase(_waiting.begin());
   GetRewardFull(next.TypeReward, next.Value);
 }
 
 void NormalReward::X2Reward() {
+  _isDoubling = true;
   VideoReward::ShowVideo(
-      "X2Reward", [this] { GrantAgain(); }, [this] { Container->SetActive(false); });
+      "X2Reward",
+      [this] {
+        _isDoubling = false;
+        GrantAgain();
+      },
+      [this] {
+        _isDoubling = false;
+        Container->SetActive(false);
+      });
 }
 
 void NormalReward::GrantAgain() {

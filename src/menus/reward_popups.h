@@ -46,12 +46,15 @@ class NormalReward : public RewardPopup {
   // With the offer.
   void GetRewardFull(TypeReward type, int number);
   // With the offer, once the popup is free: rewards that come due together are shown one after
-  // the other, each with its own offer.
+  // the other, each with its own offer. None comes while a video is under way, since the video's
+  // own reward may be about to take the popup.
   void GetRewardFullInTurn(TypeReward type, int number);
   // Rewards granted and not yet shown, besides the one on screen.
   std::size_t Waiting() const { return _waiting.size(); }
   // Rewards opened so far.
   int Opened() const { return _opened; }
+  // From the offer's video until its action has run.
+  bool IsDoubling() const { return _isDoubling; }
   void X2Reward();
   void OnClosePig();
 
@@ -64,6 +67,7 @@ class NormalReward : public RewardPopup {
   // Granted already, and waiting for their popup.
   std::vector<DailyReward> _waiting;
   int _opened = 0;
+  bool _isDoubling = false;
   int countRubyReward = 0;
   TypeReward currenttypeReward = TypeReward::Gem;
 };

@@ -1,0 +1,79 @@
+// What the screen tells the player is what the game keeps: rewards that wait their turn beside a
+// video, failures reported only where they mean something, and profile choices through slow and
+// refusing hosts. Each case starts from a fresh data folder.
+#include "ads/video_reward.h"
+#include "menus/reward_popups.h"
+#include "menus/setting.h"
+#include "online_test.h"
+#include "support/case_table.h"
+
+namespace quindle {
+namespace {
+
+using Popups = std::vector<std::pair<std::string, bool>>;
+
+class ToldAndKept : public OnlineTest, public testing::WithParamInterface<StepCase<ToldAndKept>> {
+ public:
+  void RewardsWaitForAVideoWatchedBesideThem() { RewardsBesideAVideo(true); }
+  void RewardsWaitForAVideoClosedBesideThem() { RewardsBesideAVideo(false); }
+
+ protected:
+  // Six star-bar rewards come due at the win; within the first one's close, the finish panel's
+  // video under it begins.
+  void RewardsBesideAVideo(bool isWatched);
+  // The amount of each reward popup as it comes, and whether it offers its Double.
+  Popups CollectRewards() {
+    Popups popups;
+    while (IsShown("RewardPopup") && popups.size() < 9) {
+      popups.emplace_back(TextOf("RewardAmount"), IsShown("X2Reward"));
+      Tap("CloseReward");
+      Wait(0.5);
+    }
+    return popups;
+  }
+};
+
+void ToldAndKept::RewardsBesideAVideo(bool isWatched) {
+  folder.Write("data/remote_config.json", R"({"gift_code": "level:20:LEVELS"})");
+  StartOnline(WithLevelsWon(4));
+  Find<Setting>().CheckGiftCode("LEVELS");
+  Wait(1);
+  ASSERT_TRUE(Hub().PlayGame(0));
+  Wait(0.1);
+  Begin();
+  Win();
+  ASSERT_TRUE(game->WaitUntil([] { return IsShown("RewardPopup"); }, 5));
+  Wait(0.5);
+  ASSERT_EQ(NormalReward::Instance->Waiting(), 5u);
+  ASSERT_TRUE(game->WaitUntil(VideoReward::HasRewardVideo));
+  const std::string first = TextOf("RewardAmount");
+  Tap("CloseReward");
+  Wait(0.1);
+  Tap("WatchAds20Rubies");
+  // Closed early, but after the first reward's close has ended under it.
+  if (!isWatched) Wait(1);
+  isWatched ? WatchVideo(*game) : SkipVideo(*game);
+  Wait(0.5);
+
+  const Popups popups = CollectRewards();
+  ASSERT_EQ(popups.size(), isWatched ? 6u : 5u);
+  if (isWatched) {
+    EXPECT_EQ(popups.front(), (std::pair<std::string, bool>("x20", false)));
+  }
+  for (std::size_t shown = isWatched; shown < popups.size(); ++shown) {
+    EXPECT_TRUE(popups[shown].second) << shown << " " << popups[shown].first;
+  }
+  EXPECT_NE(first, "");
+}
+
+const StepCase<ToldAndKept> kCases[] = {
+    {"RewardsWaitForAVideoWatchedBesideThem", &ToldAndKept::RewardsWaitForAVideoWatchedBesideThem},
+    {"RewardsWaitForAVideoClosedBesideThem", &ToldAndKept::RewardsWaitForAVideoClosedBesideThem},
+};
+
+TEST_P(ToldAndKept, AsShown) { RunStep(*this); }
+
+INSTANTIATE_TEST_SUITE_P(Online, ToldAndKept, testing::ValuesIn(kCases), CaseName());
+
+}  // namespace
+}  // namespace quindle
