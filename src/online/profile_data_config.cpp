@@ -2,6 +2,7 @@
 
 #include "core/event_bus.h"
 #include "core/game_master.h"
+#include "core/messages.h"
 #include "engine/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
@@ -158,11 +159,14 @@ void ProfileDataConfig::PutScoreNow(UserScore userScore, Action cb) {
 }
 
 Routine ProfileDataConfig::PutScore(UserScore userScore, Action cb) {
+  // A failure of a score sent from play would wait for the end of the game, and then speak of a
+  // game that is over: it goes to the log alone.
+  const bool isQuiet = PopupErrorConnection::Instance && PopupErrorConnection::Instance->IsPlayUp();
   const WebHost host = Host();
   const WebRequest request("PUT", host, "/score", userScore.ToJson(),
                            host.SignScore(userScore.score, userScore.deviceId, userScore.type));
   co_await request.Answered();
-  if (!IsAccepted(request)) co_return;
+  if (!IsAccepted(request, isQuiet)) co_return;
   EventDispatcherExtension::PostEvent(EventID::OnPushScore, userScore);
   if (cb) cb();
 }

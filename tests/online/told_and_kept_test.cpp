@@ -16,6 +16,7 @@ class ToldAndKept : public OnlineTest, public testing::WithParamInterface<StepCa
  public:
   void RewardsWaitForAVideoWatchedBesideThem() { RewardsBesideAVideo(true); }
   void RewardsWaitForAVideoClosedBesideThem() { RewardsBesideAVideo(false); }
+  void AScoreRefusedInPlayIsNotToldLater();
 
  protected:
   // Six star-bar rewards come due at the win; within the first one's close, the finish panel's
@@ -66,9 +67,28 @@ void ToldAndKept::RewardsBesideAVideo(bool isWatched) {
   EXPECT_NE(first, "");
 }
 
+void ToldAndKept::AScoreRefusedInPlayIsNotToldLater() {
+  peer.AnswerBy([](const WebPeer::Request& request) -> std::optional<Reply> {
+    if (request.head.starts_with("PUT /score")) return Reply{500, R"({"message":"server down"})"};
+    return Reply{200, "ok"};
+  });
+  StartMode(Mode::Classic);
+  Board().AllBricks().front()->TakeHit(kLethalHit, false, true);
+  Lose();
+  Tap("OpenLose");
+  Wait(1);
+  ASSERT_GT(Hub().HighScoreClassic(), 0);
+  ASSERT_EQ(peer.TakeRequests().size(), 1u);
+  Tap("Btn_one");
+  PassInterstitial(*game);
+  Wait(1);
+  EXPECT_EQ(TakeMessage(), "");
+}
+
 const StepCase<ToldAndKept> kCases[] = {
     {"RewardsWaitForAVideoWatchedBesideThem", &ToldAndKept::RewardsWaitForAVideoWatchedBesideThem},
     {"RewardsWaitForAVideoClosedBesideThem", &ToldAndKept::RewardsWaitForAVideoClosedBesideThem},
+    {"AScoreRefusedInPlayIsNotToldLater", &ToldAndKept::AScoreRefusedInPlayIsNotToldLater},
 };
 
 TEST_P(ToldAndKept, AsShown) { RunStep(*this); }
