@@ -132,15 +132,15 @@ Routine ProfileDataConfig::SendUser() {
     const WebRequest request(isNew ? "POST" : "PUT", Host(), "/user", user.ToJson());
     co_await request.Answered();
 
-    // A choice made meanwhile is sent next, so an older answer cannot take it back.
+    // A choice made meanwhile is sent next, so an older answer cannot take it back. Until then
+    // the device shows what the service has taken, since the next may be refused.
     const bool isLast = UnsentChange() == change;
     if (!IsAccepted(request, _isQuiet)) {
       if (isLast) co_return;
       continue;
     }
     if (isNew) DeviceStore().DeleteKey(kUnpostedKey);
-    if (!isLast) continue;
-    DeviceStore().DeleteKey(kUnsentKey);
+    if (isLast) DeviceStore().DeleteKey(kUnsentKey);
     PutUserComplete(user, isNew);
   }
 }

@@ -1,9 +1,13 @@
 // What the screen tells the player is what the game keeps: rewards that wait their turn beside a
 // video, failures reported only where they mean something, and profile choices through slow and
 // refusing hosts. Each case starts from a fresh data folder.
+#include <atomic>
+
 #include "ads/video_reward.h"
 #include "menus/reward_popups.h"
 #include "menus/setting.h"
+#include "online/profile_data_config.h"
+#include "online/profile_info.h"
 #include "online_test.h"
 #include "support/case_table.h"
 
@@ -17,6 +21,7 @@ class ToldAndKept : public OnlineTest, public testing::WithParamInterface<StepCa
   void RewardsWaitForAVideoWatchedBesideThem() { RewardsBesideAVideo(true); }
   void RewardsWaitForAVideoClosedBesideThem() { RewardsBesideAVideo(false); }
   void AScoreRefusedInPlayIsNotToldLater();
+  void TheDeviceShowsTheSaveThatWasTaken();
 
  protected:
   // Six star-bar rewards come due at the win; within the first one's close, the finish panel's
@@ -85,10 +90,44 @@ void ToldAndKept::AScoreRefusedInPlayIsNotToldLater() {
   EXPECT_EQ(TakeMessage(), "");
 }
 
+void ToldAndKept::TheDeviceShowsTheSaveThatWasTaken() {
+  // The first save is held and taken 3 s later; the one made meanwhile is refused.
+  std::atomic<int> saves = 0;
+  peer.AnswerBy([&](const WebPeer::Request& request) -> std::optional<Reply> {
+    if (!request.head.starts_with("PUT /user")) return Reply{200, "ok"};
+    switch (++saves) {
+      case 1: return std::nullopt;
+      case 2: return Reply{500, "error: the server is down"};
+      default: return Reply{200, "ok"};
+    }
+  });
+  StartOnline({});
+  Go({"OpenProfile", "Avatar3", "SetData"});
+  Tap("OpenProfile");
+  Wait(0.1);
+  Go({"Avatar5", "SetData"});
+  Wait(2.5);
+  ASSERT_TRUE(peer.AnswerLatestSilent({200, "ok"}));
+  ASSERT_TRUE(game->WaitUntil([&] { return saves == 2; }, 5));
+  Wait(0.5);
+  EXPECT_EQ(ProfileDataConfig::GetCurrentAvatar(), 3);
+  EXPECT_EQ(TakeMessage(), "error: the server is down");
+
+  // The refused choice is sent again at the next start.
+  peer.TakeRequests();
+  Start();
+  Wait(0.5);
+  const auto requests = peer.TakeRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].body.find(R"("avatar":5)"), std::string::npos) << requests[0].body;
+  EXPECT_EQ(ProfileDataConfig::GetCurrentAvatar(), 5);
+}
+
 const StepCase<ToldAndKept> kCases[] = {
     {"RewardsWaitForAVideoWatchedBesideThem", &ToldAndKept::RewardsWaitForAVideoWatchedBesideThem},
     {"RewardsWaitForAVideoClosedBesideThem", &ToldAndKept::RewardsWaitForAVideoClosedBesideThem},
     {"AScoreRefusedInPlayIsNotToldLater", &ToldAndKept::AScoreRefusedInPlayIsNotToldLater},
+    {"TheDeviceShowsTheSaveThatWasTaken", &ToldAndKept::TheDeviceShowsTheSaveThatWasTaken},
 };
 
 TEST_P(ToldAndKept, AsShown) { RunStep(*this); }
