@@ -80,6 +80,9 @@ bool ProfileDataConfig::IsUnposted() { return DeviceStore().GetInt(kUnpostedKey)
 
 void ProfileDataConfig::SetData(ProfileUser profileUser) {
   DeviceStore().SetString(kUnsentKey, profileUser.ToJson());
+  // It goes after the first post, which waits for a connection: the player is told that it could
+  // not be sent, and it is sent once one comes.
+  if (IsUnposted() && !IsOnline()) ShowError("");
   StartSending(false);
 }
 

@@ -1,6 +1,8 @@
 // What the screen tells the player is what the game keeps: rewards that wait their turn beside a
 // video, failures reported only where they mean something, and profile choices through slow and
 // refusing hosts. Each case starts from a fresh data folder.
+#include <fmt/core.h>
+
 #include <atomic>
 
 #include "ads/video_reward.h"
@@ -22,6 +24,7 @@ class ToldAndKept : public OnlineTest, public testing::WithParamInterface<StepCa
   void RewardsWaitForAVideoClosedBesideThem() { RewardsBesideAVideo(false); }
   void AScoreRefusedInPlayIsNotToldLater();
   void TheDeviceShowsTheSaveThatWasTaken();
+  void AnOfflineRenameSaysItWasNotSent();
 
  protected:
   // Six star-bar rewards come due at the win; within the first one's close, the finish panel's
@@ -123,11 +126,34 @@ void ToldAndKept::TheDeviceShowsTheSaveThatWasTaken() {
   EXPECT_EQ(ProfileDataConfig::GetCurrentAvatar(), 5);
 }
 
+void ToldAndKept::AnOfflineRenameSaysItWasNotSent() {
+  options.store.erase("name");
+  UsePeer(R"(, "probe_host": "")");
+  StartAtMenu();
+  const std::string name = ProfileDataConfig::GetCurrentName();
+  Go({"OpenProfile", "NameField"});
+  game->Type("Zed");
+  Go({"SetData"});
+  EXPECT_EQ(TakeMessage(), kNoConnection);
+  EXPECT_EQ(TextOf("Plate/PlayerName"), name);
+  EXPECT_TRUE(peer.TakeRequests().empty());
+
+  // Online, the first post carries the new name.
+  UsePeer();
+  Start();
+  Wait(0.5);
+  const auto requests = peer.TakeRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].body.find(fmt::format(R"("name":"{}Zed")", name)), std::string::npos)
+      << requests[0].body;
+}
+
 const StepCase<ToldAndKept> kCases[] = {
     {"RewardsWaitForAVideoWatchedBesideThem", &ToldAndKept::RewardsWaitForAVideoWatchedBesideThem},
     {"RewardsWaitForAVideoClosedBesideThem", &ToldAndKept::RewardsWaitForAVideoClosedBesideThem},
     {"AScoreRefusedInPlayIsNotToldLater", &ToldAndKept::AScoreRefusedInPlayIsNotToldLater},
     {"TheDeviceShowsTheSaveThatWasTaken", &ToldAndKept::TheDeviceShowsTheSaveThatWasTaken},
+    {"AnOfflineRenameSaysItWasNotSent", &ToldAndKept::AnOfflineRenameSaysItWasNotSent},
 };
 
 TEST_P(ToldAndKept, AsShown) { RunStep(*this); }
