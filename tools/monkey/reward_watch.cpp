@@ -23,7 +23,9 @@ void RewardWatch::Watch(NormalReward& popup) {
 RewardWatch::Look RewardWatch::Take(const NormalReward& popup) const {
   return {.opened = popup.Opened(),
           .showsAndCloses = _showsAndCloses,
-          .isOpen = popup.IsShow() && popup.Container->Require<PopupAnimation>().IsOpen(),
+          // Until its opening ends, presses go through to what is under it.
+          .isOpen = popup.IsShow() && popup.Container->Require<PopupAnimation>().IsOpen() &&
+                    popup.Container->LocalScale().x >= 1,
           .isOffered = popup.addinationObjects->ActiveSelf(),
           .isAmountShown = popup._number->ActiveSelf(),
           .amount = popup._number->GetText(),

@@ -23,7 +23,7 @@ class RewardWatch : public engine::Trackable {
     // that takes the place of a closed one may come in the frame of that close.
     int opened = 0;
     int showsAndCloses = 0;
-    // Shown, and no close begun.
+    // Shown and opened to its full size, and no close begun.
     bool isOpen = false;
     bool isOffered = false;
     bool isAmountShown = false;
