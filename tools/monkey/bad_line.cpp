@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "engine/world.h"
+#include "monkey/monkey.h"
 #include "monkey/mutation.h"
 #include "monkey/trail.h"
 
@@ -73,9 +74,14 @@ void BadLine::Damage(HttpResponse& response) {
 }
 
 std::optional<HttpResponse> BadLine::Refusal(const HttpRequest& request) {
-  if (!request.url.ends_with("/user") || !_refusals.Percent(kRefusedPercent)) return std::nullopt;
-  Trail::Add(fmt::format("the server refuses {} /user", request.method));
-  return HttpResponse{.status = 500, .text = "error: the server is down"};
+  const bool isPlayScore = request.url.ends_with("/score") && Monkey::IsInGame();
+  if (!(isPlayScore || request.url.ends_with("/user")) || !_refusals.Percent(kRefusedPercent)) {
+    return std::nullopt;
+  }
+  Trail::Add(fmt::format("the server refuses {} {}", request.method,
+                         request.url.substr(request.url.rfind('/'))));
+  return HttpResponse{.status = 500,
+                      .text = isPlayScore ? kScoreRefusedInPlay : "error: the server is down"};
 }
 
 }  // namespace quindle

@@ -65,6 +65,7 @@ void Monkey::Restart() {
     WatchStore();
     _stillness.Check();
     _rewards->Check();
+    CheckPlayScoreFailureUntold();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
 }

@@ -110,6 +110,8 @@ class Monkey {
   // frame that it shows are those that the stand-in profile service keeps, also while a refused
   // choice waits to be sent again (but for one that a download shows already).
   void CheckProfileIsTheService() const;
+  // At the end of every frame: no message tells of a score sent from play that was refused.
+  static void CheckPlayScoreFailureUntold();
   // Of two stored records in a row: a first clear fills the ruby bank for the stars it records.
   void CheckBankFill(const PlayerData& before, const PlayerData& after) const;
 
