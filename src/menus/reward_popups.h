@@ -1,6 +1,8 @@
 // The popups that show what the player has received. The caller has granted it already.
 #pragma once
 
+#include <optional>
+
 #include "core/game.h"
 #include "core/player_data.h"
 #include "engine/render/sprite.h"
@@ -41,8 +43,9 @@ class NormalReward : public RewardPopup {
   // The ray and the block together, shown in place of the icon.
   Handle<Object> Case0909;
 
-  // `isBoth` shows the pair, and leaves the offer as it is; otherwise there is no offer.
-  void GetReward(TypeReward type, int number, bool isBoth);
+  // `isBoth` shows the pair, and leaves the offer as it is; otherwise there is no offer, unless
+  // `isOffered` says otherwise. A reward that comes while another is open waits for its close.
+  void GetReward(TypeReward type, int number, bool isBoth, std::optional<bool> isOffered = {});
   // With the offer.
   void GetRewardFull(TypeReward type, int number);
   // With the offer, once the popup is free: rewards that come due together are shown one after
@@ -62,10 +65,18 @@ class NormalReward : public RewardPopup {
   void OnUpdate() override;
 
  private:
+  // One reward as its popup shows it.
+  struct Due {
+    DailyReward reward;
+    bool isBoth = false;
+    std::optional<bool> isOffered;
+  };
+  void Take(const Due& due);
+  void Show(const Due& due);
   void GrantAgain();
 
   // Granted already, and waiting for their popup.
-  std::vector<DailyReward> _waiting;
+  std::vector<Due> _waiting;
   int _opened = 0;
   bool _isDoubling = false;
   int countRubyReward = 0;

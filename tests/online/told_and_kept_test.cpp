@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "ads/video_reward.h"
+#include "menus/battle_pass.h"
 #include "menus/reward_popups.h"
 #include "menus/setting.h"
 #include "online/profile_data_config.h"
@@ -22,6 +23,7 @@ class ToldAndKept : public OnlineTest, public testing::WithParamInterface<StepCa
  public:
   void RewardsWaitForAVideoWatchedBesideThem() { RewardsBesideAVideo(true); }
   void RewardsWaitForAVideoClosedBesideThem() { RewardsBesideAVideo(false); }
+  void ARewardThatComesWhileAnotherIsOpenWaits();
   void AScoreRefusedInPlayIsNotToldLater();
   void TheDeviceShowsTheSaveThatWasTaken();
   void AnOfflineRenameSaysItWasNotSent();
@@ -73,6 +75,28 @@ void ToldAndKept::RewardsBesideAVideo(bool isWatched) {
     EXPECT_TRUE(popups[shown].second) << shown << " " << popups[shown].first;
   }
   EXPECT_NE(first, "");
+}
+
+// The second claim comes in the frame in which the first one's popup opens, when presses still go
+// through to the page under it.
+void ToldAndKept::ARewardThatComesWhileAnotherIsOpenWaits() {
+  PlayerData record = WithStarsWon(30);
+  record.BattlePassPremium = true;
+  StartAtMenu(record);
+  const auto& rows = Find<BattlePassConfig>().BattlePass;
+  int premium = 0, free = 0;
+  for (const BattlePassRowData& row : rows) {
+    if (row.starUnlock > 30) break;
+    premium += row.premiumRuby;
+    free += row.freeRuby;
+  }
+  Tap("OpenBattlePass");
+  Wait(0.2);
+  Tap("ClaimPremium");
+  Find<BattlePassConfig>().ClaimFree();
+  Wait(0.5);
+  EXPECT_EQ(CollectRewards(),
+            (Popups{{fmt::format("x{}", premium), true}, {fmt::format("x{}", free), true}}));
 }
 
 void ToldAndKept::AScoreRefusedInPlayIsNotToldLater() {
@@ -151,6 +175,8 @@ void ToldAndKept::AnOfflineRenameSaysItWasNotSent() {
 const StepCase<ToldAndKept> kCases[] = {
     {"RewardsWaitForAVideoWatchedBesideThem", &ToldAndKept::RewardsWaitForAVideoWatchedBesideThem},
     {"RewardsWaitForAVideoClosedBesideThem", &ToldAndKept::RewardsWaitForAVideoClosedBesideThem},
+    {"ARewardThatComesWhileAnotherIsOpenWaits",
+     &ToldAndKept::ARewardThatComesWhileAnotherIsOpenWaits},
     {"AScoreRefusedInPlayIsNotToldLater", &ToldAndKept::AScoreRefusedInPlayIsNotToldLater},
     {"TheDeviceShowsTheSaveThatWasTaken", &ToldAndKept::TheDeviceShowsTheSaveThatWasTaken},
     {"AnOfflineRenameSaysItWasNotSent", &ToldAndKept::AnOfflineRenameSaysItWasNotSent},
