@@ -45,6 +45,8 @@ struct RewardedState {
   bool isFallbackRewarded = false;
   bool isStartWatchVideo = false;
   bool IsShowVideo = false;
+  // The current showing's finish or close action has yet to run.
+  bool isActionDue = false;
   // The showing ended without an ad on the screen.
   bool hasShowFailed = false;
   // Of the latest close.
@@ -57,6 +59,7 @@ RewardedState& State() { return Service<RewardedState>(); }
 
 // By value, because the action may ask for another video and so replace itself.
 void RunAction(Action action) {
+  State().isActionDue = false;
   if (action) action();
   State().isStartWatchVideo = false;
 }
@@ -109,8 +112,10 @@ void RequestVideoReward(int countRetry);
 void HandleClosed() {
   Log::Info("HandleRewardBasedVideoClosed event received");
   SetLoadingShown(true);
-  // The old amount is not shown while a doubling is about to rewrite it.
-  if (NormalReward* popup = NormalReward::Instance.Get(); popup && popup->IsShow()) {
+  // The old amount is not shown while a doubling is about to rewrite it. Another video leaves the
+  // popup alone, which is showing some other reward.
+  if (NormalReward* popup = NormalReward::Instance.Get();
+      popup && popup->IsShow() && popup->IsDoubling()) {
     popup->_number->SetActive(false);
     popup->addinationObjects->SetActive(false);
   }
@@ -189,6 +194,8 @@ Signal<>& VideoReward::actionWhenHaveReward() { return State().actionWhenHaveRew
 
 bool VideoReward::IsShowVideo() { return State().IsShowVideo; }
 
+bool VideoReward::IsUnderWay() { return State().IsShowVideo || State().isActionDue; }
+
 bool VideoReward::HasShowFailed() { return State().hasShowFailed; }
 
 void VideoReward::Preload() {
@@ -233,6 +240,7 @@ void VideoReward::ShowVideo(const std::string& placement, Action actionFinish, A
   state.actionWhenFinish = WhileSceneLasts(std::move(actionFinish));
   state.actionWhenClose = WhileSceneLasts(std::move(actionClose));
   state.IsShowVideo = true;
+  state.isActionDue = true;
 
   if (CanShowAd()) {
     state.rewardedAd->Show([] {

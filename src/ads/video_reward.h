@@ -16,6 +16,9 @@ class VideoReward {
   static Signal<>& actionWhenHaveReward();
   // From a show request until the attempt ends.
   static bool IsShowVideo();
+  // From a show request until its ad has gone and its finish or close action has run, which may
+  // be 1.5 s after the close.
+  static bool IsUnderWay();
   // The last show request ended without an ad on the screen: none could be shown, or its showing
   // failed. A video closed early is not a failure.
   static bool HasShowFailed();

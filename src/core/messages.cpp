@@ -43,9 +43,7 @@ void PopupErrorConnection::Open(const std::string& _mess, const std::string& _ti
 }
 
 void PopupErrorConnection::ShowNext() {
-  if (_waiting.empty() || popup->ActiveSelf() || (playScreen && playScreen->ActiveInHierarchy())) {
-    return;
-  }
+  if (_waiting.empty() || popup->ActiveSelf() || IsPlayUp()) return;
   _shown = std::move(_waiting.front());
   _waiting.pop_front();
   message->SetText(_shown->text);

@@ -47,6 +47,8 @@ class PopupErrorConnection : public Component {
   // not over play; a message that is already waiting or shown waits only once.
   void Open(const std::string& _mess, const std::string& _title);
   void ClosePopup();
+  // A message raised now would wait for the end of play.
+  bool IsPlayUp() const { return playScreen && playScreen->ActiveInHierarchy(); }
 
   void OnCreate() override;
   void OnUpdate() override { ShowNext(); }

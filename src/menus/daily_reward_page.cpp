@@ -123,14 +123,11 @@ void DailyRewardPage::Claim(int multi) {
   PlayBaseSound();
   if (multi != 2) {
     GetReward(multi);
-    NormalReward::Instance->addinationObjects->SetActive(true);
   } else if (VideoReward::HasRewardVideo()) {
     VideoReward::ShowVideo("reward_multi", [this, multi] {
       // The free claim stays within reach until the video's reward arrives.
       if (!CanGet()) return;
       GetReward(multi);
-      // Only the free claim may be doubled; a pair's picture keeps what an earlier one left.
-      NormalReward::Instance->addinationObjects->SetActive(false);
       CheckStateBtn();
     });
   } else {
@@ -139,13 +136,14 @@ void DailyRewardPage::Claim(int multi) {
   CheckStateBtn();
 }
 
-void DailyRewardPage::GetReward(int /*multi*/) {
+void DailyRewardPage::GetReward(int multi) {
   Load();
   const auto [type, value] = Login.Rewards[_currentIndex];
   const bool isPair = type == TypeReward::Item_Ray;
   GameMaster::Instance->ChangeDataItem(type, value);
   if (isPair) GameMaster::Instance->ChangeDataItem(TypeReward::Item_Block, value);
-  NormalReward::Instance->GetReward(type, value, isPair);
+  // Only the free claim may be doubled.
+  NormalReward::Instance->GetReward(type, value, isPair, multi != 2);
 
   DeviceStore().SetInt(_indexGet, ++_currentIndex);
   _gift.StoreNow();

@@ -30,42 +30,66 @@ void RewardPopup::SetAmount(long long number) { _number->SetText(fmt::format("x{
 
 void RewardPopup::Open() { Container->Require<PopupAnimation>().Open(); }
 
-void NormalReward::GetReward(TypeReward type, int number, bool isBoth) {
-  Case0909->SetActive(isBoth);
-  _icon->SetActive(!isBoth);
-  if (isBoth) {
+void NormalReward::GetReward(TypeReward type, int number, bool isBoth,
+                             std::optional<bool> isOffered) {
+  Take({.reward = {type, number}, .isBoth = isBoth, .isOffered = isOffered});
+}
+
+void NormalReward::GetRewardFull(TypeReward type, int number) {
+  Take({.reward = {type, number}, .isOffered = true});
+}
+
+void NormalReward::GetRewardFullInTurn(TypeReward type, int number) {
+  _waiting.push_back({.reward = {type, number}, .isOffered = true});
+  OnUpdate();
+}
+
+// A reward that the player has not closed is not replaced: the next one waits for its close.
+void NormalReward::Take(const Due& due) {
+  if (IsShow() && Container->Require<PopupAnimation>().IsOpen()) return _waiting.push_back(due);
+  Show(due);
+}
+
+void NormalReward::Show(const Due& due) {
+  const auto [type, number] = due.reward;
+  Case0909->SetActive(due.isBoth);
+  _icon->SetActive(!due.isBoth);
+  if (due.isBoth) {
     caption->SetText(Localization::Get("reward.pair"));
   } else {
     SetIcon(type, &IconOf(type) == &Rewards.front() ? 200 : 300);
-    addinationObjects->SetActive(false);
   }
+  // A pair left without a word keeps the offer as it is.
+  addinationObjects->SetActive(
+      due.isOffered.value_or(due.isBoth && addinationObjects->ActiveSelf()));
   SetAmount(number);
   Open();
+  ++_opened;
+  _isDoubling = false;
   countRubyReward = number;
   currenttypeReward = type;
 }
 
-void NormalReward::GetRewardFull(TypeReward type, int number) {
-  GetReward(type, number, false);
-  addinationObjects->SetActive(true);
-}
-
-void NormalReward::GetRewardFullInTurn(TypeReward type, int number) {
-  _waiting.push_back({type, number});
-  OnUpdate();
-}
-
 // However the last popup was closed, the next one comes after it.
 void NormalReward::OnUpdate() {
-  if (_waiting.empty() || IsShow()) return;
-  const DailyReward next = _waiting.front();
+  if (_waiting.empty() || IsShow() || VideoReward::IsUnderWay()) return;
+  const Due next = _waiting.front();
   _waiting.erase(_waiting.begin());
-  GetRewardFull(next.TypeReward, next.Value);
+  Show(next);
 }
 
 void NormalReward::X2Reward() {
+  _isDoubling = true;
   VideoReward::ShowVideo(
-      "X2Reward", [this] { GrantAgain(); }, [this] { Container->SetActive(false); });
+      "X2Reward",
+      [this] {
+        _isDoubling = false;
+        GrantAgain();
+      },
+      [this] {
+        _isDoubling = false;
+        Container->SetActive(false);
+      });
 }
 
 void NormalReward::GrantAgain() {

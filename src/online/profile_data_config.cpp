@@ -2,6 +2,7 @@
 
 #include "core/event_bus.h"
 #include "core/game_master.h"
+#include "core/messages.h"
 #include "engine/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
@@ -79,6 +80,9 @@ bool ProfileDataConfig::IsUnposted() { return DeviceStore().GetInt(kUnpostedKey)
 
 void ProfileDataConfig::SetData(ProfileUser profileUser) {
   DeviceStore().SetString(kUnsentKey, profileUser.ToJson());
+  // It goes after the first post, which waits for a connection: the player is told that it could
+  // not be sent, and it is sent once one comes.
+  if (IsUnposted() && !IsOnline()) ShowError("");
   StartSending(false);
 }
 
@@ -131,15 +135,15 @@ Routine ProfileDataConfig::SendUser() {
     const WebRequest request(isNew ? "POST" : "PUT", Host(), "/user", user.ToJson());
     co_await request.Answered();
 
-    // A choice made meanwhile is sent next, so an older answer cannot take it back.
+    // A choice made meanwhile is sent next, so an older answer cannot take it back. Until then
+    // the device shows what the service has taken, since the next may be refused.
     const bool isLast = UnsentChange() == change;
     if (!IsAccepted(request, _isQuiet)) {
       if (isLast) co_return;
       continue;
     }
     if (isNew) DeviceStore().DeleteKey(kUnpostedKey);
-    if (!isLast) continue;
-    DeviceStore().DeleteKey(kUnsentKey);
+    if (isLast) DeviceStore().DeleteKey(kUnsentKey);
     PutUserComplete(user, isNew);
   }
 }
@@ -158,11 +162,14 @@ void ProfileDataConfig::PutScoreNow(UserScore userScore, Action cb) {
 }
 
 Routine ProfileDataConfig::PutScore(UserScore userScore, Action cb) {
+  // A failure of a score sent from play would wait for the end of the game, and then speak of a
+  // game that is over: it goes to the log alone.
+  const bool isQuiet = PopupErrorConnection::Instance && PopupErrorConnection::Instance->IsPlayUp();
   const WebHost host = Host();
   const WebRequest request("PUT", host, "/score", userScore.ToJson(),
                            host.SignScore(userScore.score, userScore.deviceId, userScore.type));
   co_await request.Answered();
-  if (!IsAccepted(request)) co_return;
+  if (!IsAccepted(request, isQuiet)) co_return;
   EventDispatcherExtension::PostEvent(EventID::OnPushScore, userScore);
   if (cb) cb();
 }

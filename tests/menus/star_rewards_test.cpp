@@ -49,7 +49,8 @@ TEST_F(BattlePassTest, ReachedRowsAreClaimedTogetherAndOnlyOnce) {
   Find<BattlePassConfig>().ClaimFree();
   EXPECT_EQ(Hub().Gem() - paid,
             rows[0].premiumRuby + rows[1].premiumRuby + rows[2].premiumRuby + rows[2].freeRuby);
-  for (int popups = 2; popups > 0; --popups) {
+  // Each claim shows its own reward, the second after the first.
+  for (int popups = 3; popups > 0; --popups) {
     Wait(0.5);
     game->Back();
   }

@@ -6,7 +6,9 @@
 
 namespace quindle {
 
-// Stands between the game and the web. Answers come late or never, and some of them damaged.
+// Stands between the game and the web. Answers come late or never, and some of them damaged. Some
+// profile requests, and some scores sent from play, are refused before they reach the service, as
+// a host that is down refuses them.
 class BadLine final : public platform::Http, public engine::Trackable {
  public:
   // Takes the place of the running game's own service. `damaged` counts the damaged answers.
@@ -14,6 +16,8 @@ class BadLine final : public platform::Http, public engine::Trackable {
   // Every request that the game still waits for has been answered, two frames ago or earlier, so
   // that the game has taken the answers in.
   static bool HasAnsweredAll();
+  // The answer to a score that was sent from play and refused, which nobody is to be told of.
+  static constexpr const char* kScoreRefusedInPlay = "error: no scores are taken just now";
 
   BadLine(std::uint64_t seed, int damagedPercent, long& damaged);
   std::unique_ptr<platform::HttpCall> Send(const platform::HttpRequest& request) override;
@@ -23,9 +27,13 @@ class BadLine final : public platform::Http, public engine::Trackable {
 
   void Deliver();
   void Damage(platform::HttpResponse& response);
+  // The answer of a host that is down, for a request that it refuses.
+  std::optional<platform::HttpResponse> Refusal(const platform::HttpRequest& request);
 
   platform::Http& _real;
   Dice _dice;
+  // Of their own, so that the other answers come as they did before there were refusals.
+  Dice _refusals;
   int _damagedPercent;
   long& _damaged;
   std::vector<engine::Handle<Call>> _calls;

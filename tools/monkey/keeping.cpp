@@ -104,6 +104,17 @@ const LocalCountDown* BonusCountDown() {
 
 using KeptPlayer = platform::LocalWebService::Player;
 
+// The profile that waits to be sent is the one on the device, as a download leaves it.
+bool IsUnsentShown(const KeptPlayer& shown) {
+  const Store& store = DeviceStore();
+  if (!store.HasKey(ProfileDataConfig::kUnsentKey)) return false;
+  const std::optional<ProfileUser> unsent =
+      ProfileUser::FromJson(store.GetString(ProfileDataConfig::kUnsentKey));
+  return !unsent || KeptPlayer{.name = unsent->name.empty() ? shown.name : unsent->name,
+                               .avatar = unsent->avatar,
+                               .frame = unsent->frame} == shown;
+}
+
 // What the stand-in profile service has kept of this device, read on the side; nothing when it
 // cannot be read just then.
 std::optional<std::optional<KeptPlayer>> ServiceRecord(const std::filesystem::path& file) {
@@ -243,16 +254,22 @@ void Monkey::CheckProfileIsTheService() const {
   if (damagedAnswerPercent > 0 || !Service<Settings>().String("profile_url").empty()) return;
   const Store& store = DeviceStore();
   if (!BadLine::HasAnsweredAll() || !store.HasKey(ProfileDataConfig::kNameKey) ||
-      store.HasKey(ProfileDataConfig::kUnsentKey) ||
       store.GetInt(ProfileDataConfig::kUnpostedKey) != 0) {
     return;
   }
-  const auto record = ServiceRecord(_options.dataFolder / platform::LocalWebService::kDatabaseFile);
-  if (!record) return;
-  ++_tally.events["profiles compared with the service"];
   const KeptPlayer shown{.name = store.GetString(ProfileDataConfig::kNameKey),
                          .avatar = store.GetInt(ProfileDataConfig::kAvatarKey),
                          .frame = store.GetInt(ProfileDataConfig::kFrameKey)};
+  // A choice that was refused or not yet sent waits to be sent again, and until then the device
+  // shows what the service took last. Only after a download does the device show what the service
+  // is still to be told.
+  if (IsUnsentShown(shown)) return;
+  const auto record = ServiceRecord(_options.dataFolder / platform::LocalWebService::kDatabaseFile);
+  if (!record) return;
+  ++_tally.events["profiles compared with the service"];
+  if (store.HasKey(ProfileDataConfig::kUnsentKey)) {
+    ++_tally.events["profiles compared with the service with a choice unsent"];
+  }
   if (!*record) throw Finding("the profile service has no record of a player that it accepted");
   if (**record != shown) {
     throw Finding(fmt::format(

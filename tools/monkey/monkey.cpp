@@ -59,6 +59,7 @@ void Monkey::Restart() {
   _stillness = {};
   // A damaged store may hold any countdown.
   if (beforeStart) _bonusLeft.reset();
+  _rewards.emplace();
   WatchStore();
   World::Current().onCommit.Add(&World::Current(), [this] {
     // The last commit comes from a destructor.
@@ -66,6 +67,8 @@ void Monkey::Restart() {
     WatchStore();
     _stillness.Check();
     WatchBonusTime();
+    _rewards->Check();
+    CheckPlayScoreFailureUntold();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
   if (afterStart) afterStart();

@@ -13,6 +13,7 @@
 #include "monkey/controls.h"
 #include "monkey/dice.h"
 #include "monkey/ledger.h"
+#include "monkey/reward_watch.h"
 #include "monkey/setup.h"
 #include "monkey/stillness.h"
 
@@ -116,9 +117,12 @@ class Monkey {
   void WatchBonusTime();
   // While the check-in page is up: its claim is locked for no longer than a period.
   void CheckCheckInLock() const;
-  // When the device has nothing left to tell the stand-in profile service, nor waits for an answer:
-  // the name, avatar and frame that it shows are those that the service keeps.
+  // When the device waits for no answer and has no first post left to send: the name, avatar and
+  // frame that it shows are those that the stand-in profile service keeps, also while a refused
+  // choice waits to be sent again (but for one that a download shows already).
   void CheckProfileIsTheService() const;
+  // At the end of every frame: no message tells of a score sent from play that was refused.
+  static void CheckPlayScoreFailureUntold();
   // Of two stored records in a row: a first clear fills the ruby bank for the stars it records.
   void CheckBankFill(const PlayerData& before, const PlayerData& after) const;
 
@@ -139,6 +143,7 @@ class Monkey {
   std::string _savedRecord;
   std::optional<Ledger> _ledger;
   Stillness _stillness;
+  std::optional<RewardWatch> _rewards;
   bool _wasInGame = false;
   // Empty once the scene has been reloaded.
   Handle<Object> _sceneMark;

@@ -2,9 +2,12 @@
 
 #include "board/board.h"
 #include "core/game_master.h"
+#include "core/messages.h"
 #include "engine/physics/collider.h"
+#include "engine/render/text.h"
 #include "menus/reward_popups.h"
 #include "menus/ui_manager.h"
+#include "monkey/bad_line.h"
 #include "monkey/monkey.h"
 #include "monkey/trail.h"
 #include "play/finish_panel.h"
@@ -89,6 +92,14 @@ void Monkey::CheckMenuIsReachable() {
   if (GameMaster::Instance->_objectInGame->ActiveSelf()) DeadEnd("a game goes on behind the menu");
   CheckBonusIsItsCountdown();
   CheckProfileIsTheService();
+}
+
+void Monkey::CheckPlayScoreFailureUntold() {
+  const PopupErrorConnection* messages = PopupErrorConnection::Instance.Get();
+  if (messages && messages->popup->ActiveSelf() &&
+      messages->message->GetText() == BadLine::kScoreRefusedInPlay) {
+    throw Finding("the refusal of a score sent from play is told after the game");
+  }
 }
 
 // Answers false when the game has ended instead, with a way on showing, or has been left.

@@ -49,11 +49,20 @@ bool RunRounds(const char* command, const Plan& plan, Round play) {
   return failures == 0;
 }
 
+// Some rounds keep to a few screens, where much can happen at once.
+std::vector<std::string_view> DrawLikings(Dice& dice) {
+  if (!dice.Percent(15)) return {};
+  return dice.OneOf<std::vector<std::string_view>>(
+      {{"Profile"}, {"GiftCode", "Reward", "WatchAds20Rubies", "X2Reward"}});
+}
+
 }  // namespace
 
 bool PlayAtRandom(const Plan& plan) {
-  return RunRounds("play", plan,
-                   [](Monkey& monkey, Dice&, long inputs, Tally&) { monkey.Play(inputs); });
+  return RunRounds("play", plan, [](Monkey& monkey, Dice& dice, long inputs, Tally&) {
+    monkey.favourites = DrawLikings(dice);
+    monkey.Play(inputs);
+  });
 }
 
 bool PlayDamaged(const Plan& plan) {
