@@ -57,12 +57,14 @@ void Monkey::Restart() {
 
   _ledger.reset();
   _stillness = {};
+  _decided = {};
   WatchStore();
   World::Current().onCommit.Add(&World::Current(), [this] {
     // The last commit comes from a destructor.
     if (!_bot) return;
     WatchStore();
     _stillness.Check();
+    _decided.Check();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
 }

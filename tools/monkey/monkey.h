@@ -11,6 +11,7 @@
 #include "bot/bot.h"
 #include "core/player_data.h"
 #include "monkey/controls.h"
+#include "monkey/decided.h"
 #include "monkey/dice.h"
 #include "monkey/ledger.h"
 #include "monkey/setup.h"
@@ -128,6 +129,7 @@ class Monkey {
   std::string _savedRecord;
   std::optional<Ledger> _ledger;
   Stillness _stillness;
+  DecidedGame _decided;
   bool _wasInGame = false;
   // Empty once the scene has been reloaded.
   Handle<Object> _sceneMark;

@@ -67,6 +67,8 @@ class RescueMapController : public Component {
   void ActiveKey() { ActiveWinAnim(); }
   void ActiveWinAnim();
   void ActiveLoseAnim();
+  // From the first outcome of the level being played until the next one is built.
+  bool IsDecided() const { return _isDecided; }
   void ShowCurrentMap();
   void HideCurrentMap();
   void OpenLevelAnim();
