@@ -1,6 +1,14 @@
 // A decided game stands still until the player chooses what comes next: no brick breaks, the score
 // stays, no help is sold, and nothing that happens later overturns the outcome. Each case starts
 // from a fresh data folder.
+#include <memory>
+
+#include "board/level_data.h"
+#include "engine/input.h"
+#include "engine/world.h"
+#include "monkey/decided.h"
+#include "monkey/stillness.h"
+#include "monkey/trail.h"
 #include "play/gravity/fire_point_gravity_controller.h"
 #include "play/play_test.h"
 #include "rescue/rescue_test.h"
@@ -17,8 +25,40 @@ class DecidedTest : public RescueTest, public testing::WithParamInterface<StepCa
   void GravityAtTheReviveOffer();
   void RescueTrapBrokenWithUndoAtHand();
   void RescueLastChoiceTakenAsTheMovesRunOut();
+  void ItemTappedAsTheGuideOpens();
 
  protected:
+  // The monkey's checks of a game that stands still, after every frame, and what they found.
+  struct Watch {
+    Stillness stillness;
+    DecidedGame decided;
+    std::vector<std::string> findings;
+    bool isOn = true;
+  };
+  std::shared_ptr<Watch> WatchStillness() {
+    auto watch = std::make_shared<Watch>();
+    World::Current().onCommit.Add(&World::Current(), [watch] {
+      if (!watch->isOn) return;
+      try {
+        watch->stillness.Check();
+        watch->decided.Check();
+      } catch (const Finding& finding) {
+        watch->findings.emplace_back(finding.what());
+      }
+    });
+    return watch;
+  }
+  // As quick fingers tap: a press and a release in two short frames.
+  static void QuickTap(std::string_view name) {
+    constexpr float kQuickFrame = 0.002f;
+    const std::optional<Vec2> point = Driver::ReachablePoint(*Driver::Find(name));
+    ASSERT_TRUE(point) << name;
+    Service<InputQueue>().Press(*point);
+    World::Current().RunFrame(kQuickFrame);
+    Service<InputQueue>().Release();
+    World::Current().RunFrame(kQuickFrame);
+  }
+
   static int Score() { return GameController::Instance->Score(); }
   static int BrickCount() { return static_cast<int>(Board().AllBricks().size()); }
   static bool IsUndoOffered() {
@@ -30,6 +70,7 @@ class DecidedTest : public RescueTest, public testing::WithParamInterface<StepCa
 // out when the offer opens.
 void DecidedTest::GravityAtTheReviveOffer() {
   StartAtMenu();
+  const std::shared_ptr<Watch> watch = WatchStillness();
   Hub().PlayGame(Mode::Gravity);
   Wait(1.5);
   const Launcher& launcher = *FirePointGravityController::Instance;
@@ -56,6 +97,8 @@ void DecidedTest::GravityAtTheReviveOffer() {
   WatchVideo(*game);
   EXPECT_TRUE(game->WaitUntil([&] { return launcher.IsReady(); }, 30));
   EXPECT_EQ(Saved().HighScoreGravity, score);
+  watch->isOn = false;
+  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
 }
 
 // The trap of the closing wall breaks; the loss plays for a moment before the screen is blocked.
@@ -67,6 +110,7 @@ void DecidedTest::RescueTrapBrokenWithUndoAtHand() {
   Tap("OpenRescue");
   Wait(0.2);
   Tap("StartRescueMap");
+  const std::shared_ptr<Watch> watch = WatchStillness();
   Wait(1);
   WasteShot();
   game->Press(Camera::Main()->WorldToScreen({5, -8, 0}));
@@ -87,12 +131,15 @@ void DecidedTest::RescueTrapBrokenWithUndoAtHand() {
   EXPECT_LT(traps(), standing);
   EXPECT_TRUE(EndsIn(Lose));
   EXPECT_EQ(Saved().Gem, rubies);
+  watch->isOn = false;
+  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
 }
 
 // The thief and the dog: the wall is taken away and the bat taken, which wins once the glass is
 // gone. The glass is the last choice, taken as the last move is played out.
 void DecidedTest::RescueLastChoiceTakenAsTheMovesRunOut() {
   Play(4);
+  const std::shared_ptr<Watch> watch = WatchStillness();
   Tap("HideWall");
   Tap("GetBaseBallBat");
   Wait(0.5);
@@ -108,6 +155,38 @@ void DecidedTest::RescueLastChoiceTakenAsTheMovesRunOut() {
   PlayUI::Instance->FunctionBackAllBall();
   EXPECT_TRUE(EndsIn(Win, 15));
   EXPECT_EQ(Rescue().levelSelected, 5);
+  watch->isOn = false;
+  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
+}
+
+// The Guide is opened, and an item that wins is tapped before the Guide has grown over it: the
+// press reaches the game, and the win is the player's own, not one behind the Guide.
+void DecidedTest::ItemTappedAsTheGuideOpens() {
+  PlayerData record = WithLevelsWon(60);
+  record.Gem = 1000;
+  StartAtMenu(record);
+  ASSERT_TRUE(Hub().PlayGame(record.GetLevel()));
+  Wait(0.1);
+  Tap("PlayPreview");
+  Wait(0.5);
+  LevelData level;
+  level.StartBall = 3;
+  level.rowIndex.assign(1, Row{std::vector(LevelData::kColumns, int{BrickCode::kSquare})});
+  level.rowValue.assign(1, Row{std::vector(LevelData::kColumns, 500)});
+  Board().LoadLevelData(level);
+  // Once closed, the Guide opens by growing from nothing.
+  Tap("OpenDescription");
+  Wait(0.5);
+  game->Back();
+  Wait(0.6);
+  const std::shared_ptr<Watch> watch = WatchStillness();
+  QuickTap("OpenDescription");
+
+  QuickTap("UseRemoveLine");
+  Wait(0.5);
+  watch->isOn = false;
+  EXPECT_EQ(State(), Win);
+  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
 }
 
 TEST_P(DecidedTest, StandsAsDecided) { RunStep(*this); }
@@ -116,6 +195,7 @@ const StepCase<DecidedTest> kCases[] = {
     {"GravityAtTheReviveOffer", &DecidedTest::GravityAtTheReviveOffer},
     {"RescueTrapBrokenWithUndoAtHand", &DecidedTest::RescueTrapBrokenWithUndoAtHand},
     {"RescueLastChoiceTakenAsTheMovesRunOut", &DecidedTest::RescueLastChoiceTakenAsTheMovesRunOut},
+    {"ItemTappedAsTheGuideOpens", &DecidedTest::ItemTappedAsTheGuideOpens},
 };
 INSTANTIATE_TEST_SUITE_P(Decided, DecidedTest, testing::ValuesIn(kCases), CaseName());
 
