@@ -28,16 +28,19 @@ class DecidedTest : public RescueTest, public testing::WithParamInterface<StepCa
   void ItemTappedAsTheGuideOpens();
 
  protected:
-  // The monkey's checks of a game that stands still, after every frame, and what they found.
+  // What the monkey's checks of a game that stands still found.
   struct Watch {
     Stillness stillness;
     DecidedGame decided;
     std::vector<std::string> findings;
     bool isOn = true;
   };
-  std::shared_ptr<Watch> WatchStillness() {
-    auto watch = std::make_shared<Watch>();
-    World::Current().onCommit.Add(&World::Current(), [watch] {
+  std::shared_ptr<Watch> _watch;
+
+  // From now on, the monkey's checks of a game that stands still run after every frame.
+  void WatchStillness() {
+    _watch = std::make_shared<Watch>();
+    World::Current().onCommit.Add(&World::Current(), [watch = _watch] {
       if (!watch->isOn) return;
       try {
         watch->stillness.Check();
@@ -46,7 +49,11 @@ class DecidedTest : public RescueTest, public testing::WithParamInterface<StepCa
         watch->findings.emplace_back(finding.what());
       }
     });
-    return watch;
+  }
+  void ExpectNoFinding() const {
+    if (!_watch) return;
+    _watch->isOn = false;
+    EXPECT_TRUE(_watch->findings.empty()) << _watch->findings.front();
   }
   // As quick fingers tap: a press and a release in two short frames.
   static void QuickTap(std::string_view name) {
@@ -70,7 +77,7 @@ class DecidedTest : public RescueTest, public testing::WithParamInterface<StepCa
 // out when the offer opens.
 void DecidedTest::GravityAtTheReviveOffer() {
   StartAtMenu();
-  const std::shared_ptr<Watch> watch = WatchStillness();
+  WatchStillness();
   Hub().PlayGame(Mode::Gravity);
   Wait(1.5);
   const Launcher& launcher = *FirePointGravityController::Instance;
@@ -97,20 +104,14 @@ void DecidedTest::GravityAtTheReviveOffer() {
   WatchVideo(*game);
   EXPECT_TRUE(game->WaitUntil([&] { return launcher.IsReady(); }, 30));
   EXPECT_EQ(Saved().HighScoreGravity, score);
-  watch->isOn = false;
-  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
 }
 
 // The trap of the closing wall breaks; the loss plays for a moment before the screen is blocked.
 void DecidedTest::RescueTrapBrokenWithUndoAtHand() {
-  PlayerData record = WithLevelsWon(30);
-  record.Gem = 1000;
-  options.store["rescue_level"] = 2;
-  StartAtMenu(record);
-  Tap("OpenRescue");
-  Wait(0.2);
+  OpenPopup(2);
+  Hub().ChangeDataItem(TypeReward::Gem, 1000);
   Tap("StartRescueMap");
-  const std::shared_ptr<Watch> watch = WatchStillness();
+  WatchStillness();
   Wait(1);
   WasteShot();
   game->Press(Camera::Main()->WorldToScreen({5, -8, 0}));
@@ -131,15 +132,13 @@ void DecidedTest::RescueTrapBrokenWithUndoAtHand() {
   EXPECT_LT(traps(), standing);
   EXPECT_TRUE(EndsIn(Lose));
   EXPECT_EQ(Saved().Gem, rubies);
-  watch->isOn = false;
-  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
 }
 
 // The thief and the dog: the wall is taken away and the bat taken, which wins once the glass is
 // gone. The glass is the last choice, taken as the last move is played out.
 void DecidedTest::RescueLastChoiceTakenAsTheMovesRunOut() {
   Play(4);
-  const std::shared_ptr<Watch> watch = WatchStillness();
+  WatchStillness();
   Tap("HideWall");
   Tap("GetBaseBallBat");
   Wait(0.5);
@@ -155,8 +154,6 @@ void DecidedTest::RescueLastChoiceTakenAsTheMovesRunOut() {
   PlayUI::Instance->FunctionBackAllBall();
   EXPECT_TRUE(EndsIn(Win, 15));
   EXPECT_EQ(Rescue().levelSelected, 5);
-  watch->isOn = false;
-  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
 }
 
 // The Guide is opened, and an item that wins is tapped before the Guide has grown over it: the
@@ -179,17 +176,18 @@ void DecidedTest::ItemTappedAsTheGuideOpens() {
   Wait(0.5);
   game->Back();
   Wait(0.6);
-  const std::shared_ptr<Watch> watch = WatchStillness();
+  WatchStillness();
   QuickTap("OpenDescription");
 
   QuickTap("UseRemoveLine");
   Wait(0.5);
-  watch->isOn = false;
   EXPECT_EQ(State(), Win);
-  EXPECT_TRUE(watch->findings.empty()) << watch->findings.front();
 }
 
-TEST_P(DecidedTest, StandsAsDecided) { RunStep(*this); }
+TEST_P(DecidedTest, StandsAsDecided) {
+  RunStep(*this);
+  ExpectNoFinding();
+}
 
 const StepCase<DecidedTest> kCases[] = {
     {"GravityAtTheReviveOffer", &DecidedTest::GravityAtTheReviveOffer},
