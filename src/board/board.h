@@ -154,6 +154,10 @@ class GenFollowData : public Component {
   // The turn that is under way is the level's last.
   bool IsOutOfMoves() const;
   float GetTime() const { return static_cast<float>(time); }
+  // The level's outcome is chosen: from now on the board sells no help, and neither its moves nor
+  // its time change the outcome. The balls come home. Answers false when it was decided before.
+  bool DecideRescue(bool isWon);
+  // The scene plays the outcome that was decided, and then ends the level.
   void ActionWinRescue(float timeShowWin);
   void ActionLoseRescue(float timeShowLose);
 
@@ -236,7 +240,7 @@ class GenFollowData : public Component {
 
   void CountDownTime();
   void RunOutRescue();
-  bool BeginRescueEnd();
+  bool BeginRescueEnd(bool isWon);
   void ActionWin();
   void ActionLose();
 
@@ -274,6 +278,9 @@ class GenFollowData : public Component {
   bool isTimeCount = false;
   bool isTurnCount = false;
   bool isStartCount = false;
+  bool _isRescueWon = false;
+  // The scene has asked for the end of the outcome that was decided.
+  bool _isRescueEndDue = false;
 };
 
 }  // namespace quindle

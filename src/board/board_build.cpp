@@ -111,6 +111,7 @@ void GenFollowData::Clear() {
   CancelInvoke();
   _phase = Phase::Over;
   __gameOver = DontDown = undoFunc = isUndoForGen = _isTurnOpen = _isStepping = false;
+  _isRescueEndDue = false;
   _whenReady = {};
   whenFinish.Clear();
   saveMap.clear();

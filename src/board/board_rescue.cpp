@@ -42,24 +42,33 @@ void GenFollowData::RunOutRescue() {
   RescueMapController::Instance->ActiveLoseAnim();
 }
 
-bool GenFollowData::BeginRescueEnd() {
+bool GenFollowData::DecideRescue(bool isWon) {
   if (_phase != Phase::Playing) return false;
   _phase = Phase::Ending;
+  _isRescueWon = isWon;
   __gameOver = true;
   StopCountDown();
-  PlayUI::Instance->DisableMouseInput();
   FirePointController::Instance->BackAllBall();
   return true;
 }
 
+// Once, for the outcome that was decided.
+bool GenFollowData::BeginRescueEnd(bool isWon) {
+  DecideRescue(isWon);
+  if (_phase != Phase::Ending || _isRescueWon != isWon || std::exchange(_isRescueEndDue, true))
+    return false;
+  PlayUI::Instance->DisableMouseInput();
+  return true;
+}
+
 void GenFollowData::ActionWinRescue(float timeShowWin) {
-  if (__gameOver || !BeginRescueEnd()) return;
+  if (!BeginRescueEnd(true)) return;
   RescueMapController::Instance->LevelUp();
   Invoke(timeShowWin, [this] { ActionWin(); });
 }
 
 void GenFollowData::ActionLoseRescue(float timeShowLose) {
-  if (BeginRescueEnd()) Invoke(timeShowLose, [this] { ActionLose(); });
+  if (BeginRescueEnd(false)) Invoke(timeShowLose, [this] { ActionLose(); });
 }
 
 void GenFollowData::ActionWin() {

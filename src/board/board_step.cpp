@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/ui/controls.h"
 #include "play/function_button.h"
+#include "play/gravity/fire_point_gravity_controller.h"
 #include "play/play_ui.h"
 
 namespace quindle {
@@ -252,7 +253,12 @@ void GenFollowData::RecordFinish() const {
 void GenFollowData::GameOver() {
   __gameOver = true;
   Log::Info("Game over");
-  if (CurrentMode() != Mode::Gravity) FirePointController::Instance->BackAllBall();
+  // A lost game stands still until the player decides: nothing that is still in the air scores.
+  if (CurrentMode() == Mode::Gravity) {
+    FirePointGravityController::Instance->SendFlyingHome();
+  } else {
+    FirePointController::Instance->BackAllBall();
+  }
   Invoke(1, [this] { ChangeStateGameOver(); });
 }
 

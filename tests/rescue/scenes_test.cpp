@@ -189,7 +189,8 @@ TEST_F(RescueTest, ThePuzzleDoesNotEndBehindThePausePanel) {
   Wait(1.5);
   game->Back();
   Wait(10);
-  EXPECT_FALSE(Board().IsGameOver());
+  // Decided by the glass, but not ended.
+  EXPECT_EQ(State(), Pause);
   Tap("Btn_Main");
   EXPECT_TRUE(EndsIn(Lose));
 }

@@ -60,6 +60,7 @@ void Monkey::Restart() {
   // A damaged store may hold any countdown.
   if (beforeStart) _bonusLeft.reset();
   _rewards.emplace();
+  _decided = {};
   WatchStore();
   World::Current().onCommit.Add(&World::Current(), [this] {
     // The last commit comes from a destructor.
@@ -69,6 +70,7 @@ void Monkey::Restart() {
     WatchBonusTime();
     _rewards->Check();
     CheckPlayScoreFailureUntold();
+    _decided.Check();
   });
   BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
   if (afterStart) afterStart();

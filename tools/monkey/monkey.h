@@ -11,6 +11,7 @@
 #include "bot/bot.h"
 #include "core/player_data.h"
 #include "monkey/controls.h"
+#include "monkey/decided.h"
 #include "monkey/dice.h"
 #include "monkey/ledger.h"
 #include "monkey/reward_watch.h"
@@ -144,6 +145,7 @@ class Monkey {
   std::optional<Ledger> _ledger;
   Stillness _stillness;
   std::optional<RewardWatch> _rewards;
+  DecidedGame _decided;
   bool _wasInGame = false;
   // Empty once the scene has been reloaded.
   Handle<Object> _sceneMark;

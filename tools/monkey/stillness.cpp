@@ -23,6 +23,8 @@ namespace {
 
 // A frame may end with something newly on top that stops the clock only from the next one.
 constexpr int kFramesToSettle = 2;
+// A popup opens by growing to its full size.
+constexpr float kOpenScale = 0.999f;
 
 int Thousandths(float value) { return static_cast<int>(std::lround(value * 1000)); }
 
@@ -37,11 +39,13 @@ std::string StillBy() {
   if (DotLoadingEffect::Instance && DotLoadingEffect::Instance->loading->ActiveSelf()) {
     return "under the loading dots";
   }
-  // One that is closing takes no more presses, and lets them through to the game.
+  // One that is closing takes no more presses, and lets them through to the game; so does one
+  // that has not yet grown to its size, and has no backdrop up yet.
   const Object* shop = UIManager::Instance->Shop.Get();
   for (const Object* popup : FindAllWithTag(kPopupTag)) {
     const auto* animation = popup->Get<PopupAnimation>();
-    if (popup != shop && (!animation || animation->IsOpen())) return "under " + popup->Name();
+    const bool isUp = animation && animation->IsOpen() && popup->LocalScale().x >= kOpenScale;
+    if (popup != shop && (!animation || isUp)) return "under " + popup->Name();
   }
   return {};
 }

@@ -182,6 +182,14 @@ void FirePointGravityController::BackAllBall() {
   _recall = StartRoutine(ActionWhenTurnBallFinish());
 }
 
+void FirePointGravityController::SendFlyingHome() {
+  StopTurn();
+  TurnOffShow();
+  for (const auto& ball : _balls) {
+    if (!ball->isDisable()) ball->GoHome();
+  }
+}
+
 Routine FirePointGravityController::ActionWhenTurnBallFinish() {
   _finish = true;
   co_await Seconds(kRecallTime);

@@ -31,6 +31,9 @@ class FirePointGravityController : public Launcher {
   void Undo();
   // Sends every ball home and ends the turn.
   void BackAllBall();
+  // Sends the balls that are still in the air home, where they touch nothing, and ends the turn
+  // without a step: the game is over.
+  void SendFlyingHome();
   void TurnOffShow() override;
   void CheckInfinity() override;
 

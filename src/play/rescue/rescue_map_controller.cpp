@@ -127,16 +127,18 @@ void RescueMapController::StartAnim() {
   if (levelController && !_isDecided) levelController->StartAnim();
 }
 
-bool RescueMapController::Decide() {
+bool RescueMapController::Decide(bool isWon, bool stopsScene) {
   // A key or a death brick that has strayed into another mode's map decides nothing.
   if (!IsRescueMode() || std::exchange(_isDecided, true)) return false;
-  GenFollowData::Instance->StopCountDown();
-  if (levelController) levelController->Freeze();
+  GenFollowData::Instance->DecideRescue(isWon);
+  if (levelController && stopsScene) levelController->Freeze();
   return true;
 }
 
+bool RescueMapController::ChooseOutcome(bool isWon) { return Decide(isWon, false); }
+
 void RescueMapController::ActiveWinAnim() {
-  if (!Decide()) return;
+  if (!Decide(true)) return;
   if (levelController) {
     levelController->Win();
   } else {
@@ -145,7 +147,7 @@ void RescueMapController::ActiveWinAnim() {
 }
 
 void RescueMapController::ActiveLoseAnim() {
-  if (!Decide()) return;
+  if (!Decide(false)) return;
   if (levelController) {
     levelController->Lose();
   } else {

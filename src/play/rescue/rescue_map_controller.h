@@ -67,6 +67,11 @@ class RescueMapController : public Component {
   void ActiveKey() { ActiveWinAnim(); }
   void ActiveWinAnim();
   void ActiveLoseAnim();
+  // A scene whose own puzzle has chosen the outcome, which it now plays out before it ends the
+  // level. Answers false when the level was decided before.
+  bool ChooseOutcome(bool isWon);
+  // From the first outcome of the level being played until the next one is built.
+  bool IsDecided() const { return _isDecided; }
   void ShowCurrentMap();
   void HideCurrentMap();
   void OpenLevelAnim();
@@ -78,8 +83,9 @@ class RescueMapController : public Component {
 
  private:
   void SetHearts(int hearts, std::int64_t stamp);
-  // Stops the countdown and the scene, and answers whether the game was still open.
-  bool Decide();
+  // Decides the board's game and, unless the scene has chosen, stops the scene. Answers whether
+  // the game was still open.
+  bool Decide(bool isWon, bool stopsScene = true);
   void PutSceneAway();
 
   // Set while a level that has a scene is played.

@@ -217,7 +217,9 @@ void Lvl5_Rescue::HideWall() {
   });
 }
 
+// Every choice has been made by now, and so the outcome has.
 void Lvl5_Rescue::HideGlass() {
+  if (!RescueMapController::Instance->ChooseOutcome(isHideWall && isGetBaseballBat)) return;
   ShowButtons(false);
   tween::Fade(*glass, 0, 0.2f).OnComplete([this] {
     isHideGlass = true;
@@ -226,7 +228,7 @@ void Lvl5_Rescue::HideGlass() {
 }
 
 void Lvl5_Rescue::ComeThroughGlass() {
-  const Action lose = [] { RescueMapController::Instance->ActiveLoseAnim(); };
+  const Action lose = [this] { Lose(); };
   if (!isHideWall) {
     tween::ScaleX(skeDogAnimation->object(), -kDogScale, 0.1f);
     WalkTo(*skeDogAnimation, walkDogAnimation, *skeMainCharAnimation,
@@ -238,7 +240,7 @@ void Lvl5_Rescue::ComeThroughGlass() {
     skeThiefAnimation->SetAnimation(idleThiefAnimation, true);
     Strike(*skeMainCharAnimation, attackThiefMainAnimation, [this] {
       skeThiefAnimation->SetAnimation(dieThiefAnimation, false);
-      RescueMapController::Instance->ActiveWinAnim();
+      Win();
     });
   });
 }
