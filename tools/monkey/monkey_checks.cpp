@@ -114,9 +114,11 @@ bool Monkey::GetToAim(bool leavesEndingAlone) {
 
     const bool isPanelUp = screen._FinishPanel->ActiveInHierarchy();
     // In play, a dice that is still rolling covers the board, and takes no tap until it has landed.
-    // A popup over it holds the game, the roll included, until it is closed.
+    // A popup or an ad card over it holds the game, the roll included, until it is closed: a
+    // suspend may have paid a video while its card is still up.
     const bool isRolling = state == StatePlayPanel::Play && !isPanelUp && !AnyWithTag(kPopupTag) &&
-                           Driver::Find("DiceHide") && !CanReach({"DiceHide"});
+                           !CanReach({"CloseAd"}) && Driver::Find("DiceHide") &&
+                           !CanReach({"DiceHide"});
     const bool isCovered =
         AnyWithTag(kPopupTag) || !IsInGame() || isRolling || CanReach({"CloseAd", "DiceHide"});
     if (isCovered || isPanelUp || screen.PreviewIsShow() || state != StatePlayPanel::Play) {
