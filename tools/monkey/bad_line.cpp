@@ -23,20 +23,29 @@ class BadLine::Call final : public HttpCall, public Trackable {
   std::optional<HttpResponse> refusal;
   // On the real clock.
   double due = 0;
+  // Set for a profile request that reached the service.
+  bool* answerLost = nullptr;
+
+  ~Call() override {
+    if (answerLost && !response) *answerLost = true;
+  }
 
   const std::optional<HttpResponse>& Answer() const { return real ? real->response : refusal; }
 };
 
-void BadLine::Install(std::uint64_t seed, int damagedPercent, long& damaged) {
-  World::Current().Provide<Http>(std::make_shared<BadLine>(seed, damagedPercent, damaged));
+void BadLine::Install(std::uint64_t seed, int damagedPercent, long& damaged,
+                      bool& profileAnswerLost) {
+  World::Current().Provide<Http>(
+      std::make_shared<BadLine>(seed, damagedPercent, damaged, profileAnswerLost));
 }
 
-BadLine::BadLine(std::uint64_t seed, int damagedPercent, long& damaged)
+BadLine::BadLine(std::uint64_t seed, int damagedPercent, long& damaged, bool& profileAnswerLost)
     : _real(Service<Http>()),
       _dice(seed),
       _refusals(~seed),
       _damagedPercent(damagedPercent),
-      _damaged(damaged) {
+      _damaged(damaged),
+      _profileAnswerLost(profileAnswerLost) {
   World::Current().onFrameStart.Add(this, &BadLine::Deliver);
 }
 
@@ -44,6 +53,7 @@ std::unique_ptr<HttpCall> BadLine::Send(const HttpRequest& request) {
   auto call = std::make_unique<Call>();
   call->refusal = Refusal(request);
   if (!call->refusal) call->real = _real.Send(request);
+  if (call->real && request.url.ends_with("/user")) call->answerLost = &_profileAnswerLost;
   call->due = Time::Now(Clock::Real) + _dice.OneOf({0.0, 0.0, 0.0, 0.0, 0.1, 0.5, 2.0, 20.0, 1e9});
   _calls.emplace_back(*call);
   return call;
@@ -62,6 +72,7 @@ void BadLine::Deliver() {
     if (!call->Answer() || Time::Now(Clock::Real) < call->due) continue;
     call->response = call->Answer();
     _lastAnswerFrame = Time::FrameCount();
+    if (call->answerLost && call->response->status / 100 == 2) _profileAnswerLost = false;
     if (_dice.Percent(_damagedPercent)) Damage(*call->response);
   }
 }

@@ -12,14 +12,18 @@ namespace quindle {
 class BadLine final : public platform::Http, public engine::Trackable {
  public:
   // Takes the place of the running game's own service. `damaged` counts the damaged answers.
-  static void Install(std::uint64_t seed, int damagedPercent, long& damaged);
+  // `profileAnswerLost` is set when a profile request reached the service but the game let go of it
+  // (at a restart or a reload) before its answer came, so that the service may hold a choice that
+  // the device never heard was taken; it is cleared when the next acceptance reaches the game.
+  static void Install(std::uint64_t seed, int damagedPercent, long& damaged,
+                      bool& profileAnswerLost);
   // Every request that the game still waits for has been answered, two frames ago or earlier, so
   // that the game has taken the answers in.
   static bool HasAnsweredAll();
   // The answer to a score that was sent from play and refused, which nobody is to be told of.
   static constexpr const char* kScoreRefusedInPlay = "error: no scores are taken just now";
 
-  BadLine(std::uint64_t seed, int damagedPercent, long& damaged);
+  BadLine(std::uint64_t seed, int damagedPercent, long& damaged, bool& profileAnswerLost);
   std::unique_ptr<platform::HttpCall> Send(const platform::HttpRequest& request) override;
 
  private:
@@ -36,6 +40,7 @@ class BadLine final : public platform::Http, public engine::Trackable {
   Dice _refusals;
   int _damagedPercent;
   long& _damaged;
+  bool& _profileAnswerLost;
   std::vector<engine::Handle<Call>> _calls;
   std::int64_t _lastAnswerFrame = 0;
 };

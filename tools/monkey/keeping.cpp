@@ -264,6 +264,12 @@ void Monkey::CheckProfileIsTheService() const {
   // shows what the service took last. Only after a download does the device show what the service
   // is still to be told.
   if (IsUnsentShown(shown)) return;
+  // A choice that was sent before a restart or a reload, and whose answer the game never had, may
+  // have been taken: the device cannot know it until the choice that waits is taken in turn.
+  if (_profileAnswerLost && store.HasKey(ProfileDataConfig::kUnsentKey)) {
+    ++_tally.events["profiles left uncompared while a lost answer may have been taken"];
+    return;
+  }
   const auto record = ServiceRecord(_options.dataFolder / platform::LocalWebService::kDatabaseFile);
   if (!record) return;
   ++_tally.events["profiles compared with the service"];

@@ -72,7 +72,8 @@ void Monkey::Restart() {
     CheckPlayScoreFailureUntold();
     _decided.Check();
   });
-  BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"]);
+  BadLine::Install(_dice.Next(), damagedAnswerPercent, _tally.events["damaged server answers"],
+                   _profileAnswerLost);
   if (afterStart) afterStart();
 }
 

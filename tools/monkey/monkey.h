@@ -120,7 +120,8 @@ class Monkey {
   void CheckCheckInLock() const;
   // When the device waits for no answer and has no first post left to send: the name, avatar and
   // frame that it shows are those that the stand-in profile service keeps, also while a refused
-  // choice waits to be sent again (but for one that a download shows already).
+  // choice waits to be sent again (but for one that a download shows already, and while the
+  // service may have taken a choice whose answer was lost).
   void CheckProfileIsTheService() const;
   // At the end of every frame: no message tells of a score sent from play that was refused.
   static void CheckPlayScoreFailureUntold();
@@ -131,6 +132,9 @@ class Monkey {
   Dice _dice;
   Options _options;
   Tally& _tally;
+  // A profile request reached the service and its answer was lost: see BadLine. Declared before
+  // the game, which may set it as it ends.
+  bool _profileAnswerLost = false;
   std::optional<Driver> _game;
   std::optional<Bot> _bot;
 
