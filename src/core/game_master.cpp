@@ -61,18 +61,19 @@ void GameMaster::LoadData() {
   const std::string text = DeviceStore().GetString(playerKey);
   std::vector<std::string> unread;
   const std::optional<PlayerData> stored = PlayerData::FromJson(text, &unread);
+  _recordNotice = nullptr;
   if (!stored) {
     Log::Problem(
         "the saved player record cannot be read; it is kept as \"{}\" and a new one starts",
         KeepDamagedRecord(text));
+    _recordNotice = "menu.record_set_aside";
   } else if (!unread.empty()) {
     Log::Problem(
         "the saved player record's {} cannot be read; it is kept as \"{}\", and the rest "
         "is read",
         fmt::join(unread, ", "), KeepDamagedRecord(text));
+    _recordNotice = "menu.record_partly_read";
   }
-  _isRecordSetAside = !stored || !unread.empty();
-  _isRecordPartlyRead = stored && !unread.empty();
   _data = stored.value_or(PlayerData());
   _data.HoldTo(recordLimits);
   _currentDay = DeviceStore().GetInt(_dayVip);

@@ -189,10 +189,9 @@ class GameMaster : public Component {
   std::map<TypeReward, Signal<int>> _actions;
   // The day of the year of the last VIP reward.
   int _currentDay = 0;
-  // The stored record could not be read and was set aside; the player is told on the first frame.
-  bool _isRecordSetAside = false;
-  // Of the record set aside, all but some members were read.
-  bool _isRecordPartlyRead = false;
+  // The text of what the player is told on the first frame of a stored record that could not be
+  // read, or could be read only in part, and was set aside; null when it was sound.
+  const char* _recordNotice = nullptr;
   int _currentLevelPlay = -1;
   DateTime startTime;
   int _bestToBeat = 0;

@@ -127,18 +127,15 @@ void GameMaster::OnFirstFrame() {
   }
   CheckVip();
   // Once the menu has taken the screen, since no message is shown over play.
-  if (std::exchange(_isRecordSetAside, false)) {
-    const char* notice = _isRecordPartlyRead ? "menu.record_partly_read" : "menu.record_set_aside";
-    const auto tell = [notice] {
-      PopupErrorConnection::Instance->Open(Localization::Get(notice), "Notification");
-    };
-    Invoke(0.5f, tell, Clock::Real);
+  const auto tellSoon = [this](std::string text) {
+    Invoke(
+        0.5f, [text = std::move(text)] { Tell(text); }, Clock::Real);
+  };
+  if (const char* notice = std::exchange(_recordNotice, nullptr)) {
+    tellSoon(Localization::Get(notice));
   }
   if (const std::string keptAs = DeviceStore().TakeSetAsideAs(); !keptAs.empty()) {
-    const auto tell = [keptAs] {
-      Tell(fmt::format(fmt::runtime(Localization::Get("menu.store_set_aside")), keptAs));
-    };
-    Invoke(0.5f, tell, Clock::Real);
+    tellSoon(fmt::format(fmt::runtime(Localization::Get("menu.store_set_aside")), keptAs));
   }
   StartRoutine(TellWhileSavingFails());
   Log::Info("This system is in ....... {}", Service<Device>().Language());
