@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/daily_count.h"
 #include "core/enums.h"
 #include "core/game.h"
 #include "engine/render/sprite.h"
@@ -284,9 +285,10 @@ class PlayUI : public Component {
   bool tryGoldenAim = false;
   Job _goldenAimShow;
   Tween _goldenAimMove;
-  // Ruby videos left today, and the day of the year that they were read on.
+  // Ruby videos left today.
+  static constexpr int kRubyVideosPerDay = 10;
   int _currenWatch = 0;
-  int _rubyVideosDay = 0;
+  DailyCount _rubyVideosToday{"timeWatchRevive", "revive", kRubyVideosPerDay};
   // The dice on show was rolled from the footer.
   bool IsGet10BallClick = false;
 };

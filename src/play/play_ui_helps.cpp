@@ -21,11 +21,6 @@
 namespace quindle {
 namespace {
 
-// The day of the year of the last ruby video, and how many were left after it.
-constexpr const char* _dailyKey = "revive";
-constexpr const char* _indexGet = "timeWatchRevive";
-constexpr int kRubyVideosPerDay = 10;
-
 constexpr std::size_t kRevivedRows = 3;
 // The golden aim is free in the numbered levels below this index.
 constexpr int kFreeAimLevels = 5;
@@ -277,22 +272,15 @@ void PlayUI::ShowGoldenAim(bool isUseVideo) {
 // --- The ruby video ---
 
 void PlayUI::Load() {
-  const Store& store = DeviceStore();
-  _rubyVideosDay = DateTime::Now().DayOfYear();
-  const bool isSameDay = store.GetInt(_dailyKey) == _rubyVideosDay;
-  _currenWatch =
-      isSameDay ? std::clamp(store.GetInt(_indexGet), 0, kRubyVideosPerDay) : kRubyVideosPerDay;
+  _currenWatch = _rubyVideosToday.Read();
   _textVideo->SetNumber(_currenWatch);
 }
 
 void PlayUI::ShowRubyVideosOfANewDay() {
-  if (DateTime::Now().DayOfYear() != _rubyVideosDay) Load();
+  if (_rubyVideosToday.IsOfAnotherDay()) Load();
 }
 
-void PlayUI::Save() const {
-  DeviceStore().SetInt(_indexGet, _currenWatch);
-  DeviceStore().SetInt(_dailyKey, DateTime::Now().DayOfYear());
-}
+void PlayUI::Save() const { _rubyVideosToday.Write(_currenWatch); }
 
 void PlayUI::WatchToGet() {
   // A game that runs across midnight starts the new day with its full count.

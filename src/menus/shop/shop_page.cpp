@@ -70,7 +70,7 @@ Routine ShopPage::LayOutAndHide() {
 
 void ShopPage::OnLateUpdate() {
   // A page left open across midnight shows the new day's count.
-  if (DateTime::Now().DayOfYear() != _loadedDay) LoadVideosLeft();
+  if (_videosToday.IsOfAnotherDay()) LoadVideosLeft();
   // Late, so that an open drop-down has had the key first.
   if (TakeBackKey(object())) SetActive(false);
 }
@@ -118,10 +118,7 @@ Routine ShopPage::OpenTabBallWhenReady() {
 
 // A game that runs across midnight starts the new day with its full count.
 void ShopPage::LoadVideosLeft() {
-  const Store& store = DeviceStore();
-  _loadedDay = DateTime::Now().DayOfYear();
-  const bool isSameDay = store.GetInt(_dailyKey) == _loadedDay;
-  _currenWatch = isSameDay ? std::clamp(store.GetInt(_indexGet), 0, kVideosPerDay) : kVideosPerDay;
+  _currenWatch = _videosToday.Read();
   ShowVideosLeft();
 }
 
@@ -137,8 +134,7 @@ void ShopPage::GrantVideoRubies() {
   GameMaster::Instance->ChangeDataItem(TypeReward::Gem, kVideoRubies);
   ShowVideosLeft();
   NormalReward::Instance->GetReward(TypeReward::Gem, kVideoRubies, false);
-  DeviceStore().SetInt(_indexGet, _currenWatch);
-  DeviceStore().SetInt(_dailyKey, DateTime::Now().DayOfYear());
+  _videosToday.Write(_currenWatch);
   EventController::Instance->PushEvent(TrackingEvents::VideoAdsWatch(kVideoPlacement));
 }
 

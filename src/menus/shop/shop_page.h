@@ -1,6 +1,7 @@
 // The shop: a page over the whole screen with tabs for rubies, ball skins and break effects.
 #pragma once
 
+#include "core/daily_count.h"
 #include "core/game.h"
 
 namespace engine {
@@ -51,9 +52,6 @@ class ShopPage : public Component {
   void OnHide() override;
 
  private:
-  static constexpr const char* _dailyKey = "shop";
-  static constexpr const char* _indexGet = "timeWatch";
-
   static bool SortBySize(const Handle<BallItem>& a, const Handle<BallItem>& b);
 
   Routine LayOutAndHide();
@@ -67,8 +65,7 @@ class ShopPage : public Component {
 
   // Free-ruby videos left today.
   int _currenWatch = kVideosPerDay;
-  // The day of the year that the count was read on.
-  int _loadedDay = 0;
+  DailyCount _videosToday{"timeWatch", "shop", kVideosPerDay};
   std::vector<Handle<BallItem>> _balls;
   std::vector<Handle<EffectItem>> listeffects;
   // Whether the camera was orthographic when the page was last shown.
